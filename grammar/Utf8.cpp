@@ -1,0 +1,142 @@
+#include "grammar/Utf8.h"
+
+namespace sermora {
+
+namespace {
+
+bool IsContinuation(unsigned char byte) { return (byte & 0xC0u) == 0x80u; }
+
+} // namespace
+
+std::size_t CharLengthAt(std::string_view text, std::size_t pos) {
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    if (lead < 0x80u) {
+        return 1;
+    }
+    std::size_t length = 0;
+    // The range of the second byte excludes overlong forms, surrogates and
+    // code points above U+10FFFF (RFC 3629, table of well-formed sequences).
+    unsigned char secondMin = 0x80u;
+    unsigned char secondMax = 0xBFu;
+    if (lead >= 0xC2u && lead <= 0xDFu) {
+        length = 2;
+    } else if (lead >= 0xE0u && lead <= 0xEFu) {
+        length = 3;
+        if (lead == 0xE0u) {
+            secondMin = 0xA0u;
+        } else if (lead == 0xEDu) {
+            secondMax = 0x9Fu;
+        }
+    } else if (lead >= 0xF0u && lead <= 0xF4u) {
+        length = 4;
+        if (lead == 0xF0u) {
+            secondMin = 0x90u;
+        } else if (lead == 0xF4u) {
+            secondMax = 0x8Fu;
+        }
+    } else {
+        return 1;
+    }
+    if (pos + length > text.size()) {
+        return 1;
+    }
+    const auto second = static_cast<unsigned char>(text[pos + 1]);
+    if (second < secondMin || second > secondMax) {
+        return 1;
+    }
+    for (std::size_t i = 2; i < length; ++i) {
+        if (!IsContinuation(static_cast<unsigned char>(text[pos + i]))) {
+            return 1;
+        }
+    }
+    return length;
+}
+
+std::size_t CharCount(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t pos = 0; pos < text.size(); pos += CharLengthAt(text, pos)) {
+        ++count;
+    }
+    return count;
+}
+
+std::string_view FirstChars(std::string_view text, std::size_t maxChars) {
+    // A text of no more bytes than allowed characters cannot be too long.
+    if (text.size() <= maxChars) {
+        return text;
+    }
+    std::size_t pos = 0;
+    for (std::size_t n = 0; n < maxChars && pos < text.size(); ++n) {
+        pos += CharLengthAt(text, pos);
+    }
+    return text.substr(0, pos);
+}
+
+namespace {
+
+// Byte offsets where each of the last `count` characters starts, found by
+// walking forward (a backward walk could not tell a stray continuation byte
+// from part of a sequence without looking ahead anyway).
+std::size_t StartOfLastChars(std::string_view text, std::size_t count) {
+    if (count == 0) {
+        return text.size();
+    }
+    // Fast path: pure ASCII tail.
+    bool asciiTail = text.size() >= count;
+    for (std::size_t i = 0; asciiTail && i < count && i < text.size(); ++i) {
+        asciiTail = static_cast<unsigned char>(text[text.size() - 1 - i]) < 0x80u;
+    }
+    if (asciiTail) {
+        // The byte before the ASCII tail could still start a sequence that
+        // would swallow the tail's first byte only if that byte were a
+        // continuation byte, which ASCII never is.
+        return text.size() - count;
+    }
+    const std::size_t total = CharCount(text);
+    if (total <= count) {
+        return 0;
+    }
+    std::size_t pos = 0;
+    for (std::size_t n = 0; n < total - count; ++n) {
+        pos += CharLengthAt(text, pos);
+    }
+    return pos;
+}
+
+} // namespace
+
+std::string_view WithoutLastChars(std::string_view text, std::size_t count) {
+    return text.substr(0, StartOfLastChars(text, count));
+}
+
+std::string_view LastChar(std::string_view text) {
+    const std::size_t start = StartOfLastChars(text, 1);
+    return text.substr(start);
+}
+
+std::string_view CharBeforeLast(std::string_view text) {
+    const std::size_t lastStart = StartOfLastChars(text, 1);
+    if (lastStart == 0) {
+        return {};
+    }
+    return LastChar(text.substr(0, lastStart));
+}
+
+void CutInPlace(std::string& text, std::size_t maxChars) {
+    if (text.size() > maxChars) {
+        text.resize(FirstChars(text, maxChars).size());
+    }
+}
+
+bool IsValidUtf8(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t length = CharLengthAt(text, pos);
+        if (length == 1 && static_cast<unsigned char>(text[pos]) >= 0x80u) {
+            return false;
+        }
+        pos += length;
+    }
+    return true;
+}
+
+} // namespace sermora
