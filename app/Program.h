@@ -1,13 +1,34 @@
 #pragma once
 
+#include "app/ProgramWindows.h"
+#include "quiz/Random.h"
+
 #include <cstdint>
+#include <memory>
 
 namespace sermora {
 
+// The whole program without its event loop: the random generator and the
+// fourteen windows, created once and hidden until shown.
 class Program {
 public:
     explicit Program(std::uint32_t seed);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Shows the main window.
     void show();
+
+    TProgramWindows& windows() { return Windows; }
+    TRandom& random() { return Random; }
+
+private:
+    TRandom Random;
+    TProgramWindows Windows;
+    // Owns the main window; every other window is its child in Qt's sense
+    // and goes with it.
+    std::unique_ptr<TMainWindowForm> MainWindow;
 };
 
 } // namespace sermora

@@ -2,9 +2,14 @@
 
 #include <QApplication>
 
+#include <chrono>
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    sermora::Program program(0);
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const auto seed = static_cast<std::uint32_t>(
+        std::chrono::duration_cast<std::chrono::microseconds>(now).count());
+    sermora::Program program(seed);
     program.show();
-    return 0;
+    return QApplication::exec();
 }

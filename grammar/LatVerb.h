@@ -81,8 +81,7 @@ std::string FutureParticiple(const TVerb& verb);
 std::string PresentForm(const TVerb& verb, std::uint8_t person, bool passive, bool subjunctive);
 std::string ImperfektForm(const TVerb& verb, std::uint8_t person, bool passive, bool subjunctive);
 std::string PerfektForm(const TVerb& verb, std::uint8_t person, bool passive, bool subjunctive);
-std::string PluperfektForm(const TVerb& verb, std::uint8_t person, bool passive,
-                           bool subjunctive);
+std::string PluperfektForm(const TVerb& verb, std::uint8_t person, bool passive, bool subjunctive);
 std::string Futur1Form(const TVerb& verb, std::uint8_t person, bool passive, bool subjunctive);
 std::string Futur2Form(const TVerb& verb, std::uint8_t person, bool passive, bool subjunctive);
 

@@ -42,7 +42,9 @@ void TestUtf8::charCount_data() {
     QTest::newRow("overlong three-byte") << QByteArray("\xe0\x80\xaf") << 3 << false;
     QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80") << 3 << false;
     QTest::newRow("above U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << 4 << false;
-    QTest::newRow("lead then ascii") << QByteArray("\xc3" "a") << 2 << false;
+    QTest::newRow("lead then ascii") << QByteArray("\xc3"
+                                                   "a")
+                                     << 2 << false;
 }
 
 void TestUtf8::charCount() {
@@ -110,8 +112,8 @@ void TestUtf8::lastChars_data() {
     QTest::newRow("empty") << QByteArray() << QByteArray() << QByteArray();
     QTest::newRow("macron last") << QByteArray("re\xc4\xab") << QByteArray("\xc4\xab")
                                  << QByteArray("e");
-    QTest::newRow("macron before") << QByteArray("r\xc4\x93i") << QByteArray("i")
-                                   << QByteArray("\xc4\x93");
+    QTest::newRow("macron before")
+        << QByteArray("r\xc4\x93i") << QByteArray("i") << QByteArray("\xc4\x93");
 }
 
 void TestUtf8::lastChars() {

@@ -1,0 +1,47 @@
+#pragma once
+
+// The program's fourteen windows and its one random generator, reachable from
+// every window. The windows are created once at start-up, in the order below,
+// and live until the program ends; a window looks its partners up here when
+// an event needs them (a partner created after it is there by then).
+
+#include "quiz/Random.h"
+
+namespace sermora {
+
+class TMainWindowForm;
+class TVerbenQuiz;
+class TNomenmodulform;
+class TAboutBox;
+class TVerbmodul;
+class TAusgabePassiv;
+class TAusgabeAktiv;
+class TFrageform;
+class TQuizcontrol;
+class TAusgabeDeklination;
+class TAuswertungsForm;
+class TQuizEinstellungen;
+class TNounQuizControl;
+class TFrageform2;
+
+struct TProgramWindows {
+    explicit TProgramWindows(TRandom& random) : Random(random) {}
+
+    TRandom& Random;
+    TMainWindowForm* MainWindowForm = nullptr;
+    TVerbenQuiz* VerbenQuiz = nullptr;
+    TNomenmodulform* Nomenmodulform = nullptr;
+    TAboutBox* AboutBox = nullptr;
+    TVerbmodul* Verbmodul = nullptr;
+    TAusgabePassiv* AusgabePassiv = nullptr;
+    TAusgabeAktiv* AusgabeAktiv = nullptr;
+    TFrageform* Frageform = nullptr;
+    TQuizcontrol* Quizcontrol = nullptr;
+    TAusgabeDeklination* AusgabeDeklination = nullptr;
+    TAuswertungsForm* AuswertungsForm = nullptr;
+    TQuizEinstellungen* QuizEinstellungen = nullptr;
+    TNounQuizControl* NounQuizControl = nullptr;
+    TFrageform2* Frageform2 = nullptr;
+};
+
+} // namespace sermora
