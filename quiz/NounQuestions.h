@@ -1,0 +1,48 @@
+#pragma once
+
+// Questions of the noun quiz: one case form of a built-in example noun from
+// the declension groups the pupil ticked; the expected answer comes from the
+// declension engine.
+
+#include "quiz/QuizChain.h"
+#include "quiz/Random.h"
+
+#include <array>
+#include <cstddef>
+#include <memory>
+
+namespace sermora {
+
+inline constexpr std::size_t NounGroupCount = 6;
+inline constexpr std::size_t NounVariantCount = 3;
+inline constexpr std::size_t NounCaseCount = 10;
+
+// The declension groups, in the order of the settings window's boxes.
+enum TNounQuizGroup : std::uint8_t {
+    groupAO,        // servus, serva, tectum
+    groupE,         // res
+    groupU,         // fructus, genu
+    groupConsonant, // consul, vox, nomen
+    groupMixed,     // gens
+    groupI          // turris, mare
+};
+
+// What the noun quiz may ask, read from the settings window when a run
+// starts: one box per declension group.
+struct TNounQuizChoices {
+    std::array<bool, NounGroupCount> Groups{};
+};
+
+// True when at least one group is ticked (every group has a noun).
+bool CanAsk(const TNounQuizChoices& choices);
+
+// A new question to follow `prev` (null for the first of a run), with
+// QuestionText ("Dativ Plural von turris?") and CorrectAnswer filled and
+// Prev set; Number and Next are left to the run. Draws variant and group
+// (both again until the group is ticked and holds a noun in that variant),
+// then the case. When CanAsk(choices) is false it draws nothing and returns
+// null.
+std::unique_ptr<TQuizQuestion> NewNounQuestion(TQuizQuestion* prev, const TNounQuizChoices& choices,
+                                               TRandom& random);
+
+} // namespace sermora

@@ -1,0 +1,150 @@
+#include "quiz/QuizChain.h"
+
+#include "grammar/Utf8.h"
+
+namespace sermora {
+
+int QuestionCountFromText(std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size() && text[pos] == ' ') {
+        ++pos;
+    }
+    // Far above any count a quiz accepts, and far below INT_MAX / 10, so the
+    // next digit can never overflow.
+    constexpr int saturated = 1'000'000;
+    int value = 0;
+    for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
+        if (value < saturated) {
+            value = value * 10 + (text[pos] - '0');
+        }
+    }
+    return value;
+}
+
+bool StartsRun(std::string_view countText) {
+    const int count = QuestionCountFromText(countText);
+    return count >= 1 && count <= MaxQuestionCount;
+}
+
+int PercentOf(int part, int whole) {
+    if (whole <= 0) {
+        return 0;
+    }
+    return part * 100 / whole;
+}
+
+bool TQuizRun::Start(int count, const TQuestionGenerator& newQuestion) {
+    Discard();
+    if (count < 1 || count > MaxQuestionCount) {
+        return false;
+    }
+    Chain.reserve(static_cast<std::size_t>(count));
+    TQuizQuestion* last = nullptr;
+    for (int number = 1; number <= count; ++number) {
+        std::unique_ptr<TQuizQuestion> question = newQuestion(last);
+        if (!question) {
+            Discard();
+            return false;
+        }
+        question->Prev = last;
+        question->Next = nullptr;
+        question->Number = static_cast<std::uint8_t>(number);
+        if (last != nullptr) {
+            last->Next = question.get();
+        }
+        last = question.get();
+        Chain.push_back(std::move(question));
+    }
+    Count = count;
+    CurrentQuestionPtr = Chain.front().get();
+    return true;
+}
+
+void TQuizRun::Discard() {
+    // Forget the pointers before the records they point at go.
+    CurrentQuestionPtr = nullptr;
+    Count = 0;
+    Chain.clear();
+}
+
+const TQuizQuestion* TQuizRun::FirstQuestion() const {
+    return Chain.empty() ? nullptr : Chain.front().get();
+}
+
+bool TQuizRun::IsLastQuestion() const {
+    return CurrentQuestionPtr != nullptr && CurrentQuestionPtr->Number == Count;
+}
+
+void TQuizRun::ToBegin() {
+    while (CurrentQuestionPtr != nullptr && CurrentQuestionPtr->Number > 1 &&
+           CurrentQuestionPtr->Prev != nullptr) {
+        CurrentQuestionPtr = CurrentQuestionPtr->Prev;
+    }
+}
+
+void TQuizRun::BackOne() {
+    if (CurrentQuestionPtr != nullptr && CurrentQuestionPtr->Number > 1 &&
+        CurrentQuestionPtr->Prev != nullptr) {
+        CurrentQuestionPtr = CurrentQuestionPtr->Prev;
+    }
+}
+
+void TQuizRun::ForwardOne() {
+    if (CurrentQuestionPtr != nullptr && CurrentQuestionPtr->Number < Count &&
+        CurrentQuestionPtr->Next != nullptr) {
+        CurrentQuestionPtr = CurrentQuestionPtr->Next;
+    }
+}
+
+void TQuizRun::ToEnd() {
+    while (CurrentQuestionPtr != nullptr && CurrentQuestionPtr->Number < Count &&
+           CurrentQuestionPtr->Next != nullptr) {
+        CurrentQuestionPtr = CurrentQuestionPtr->Next;
+    }
+}
+
+bool TQuizRun::CheckAnswer(std::string_view answer) {
+    if (CurrentQuestionPtr == nullptr) {
+        return false;
+    }
+    TQuizQuestion& question = *CurrentQuestionPtr;
+    question.GivenAnswer = CutToChars(answer, MaxQuizTextChars);
+    // std::string equality is exactly "same length, same bytes in the same
+    // places": no trimming, no case folding, no normalisation.
+    question.IsCorrect = question.GivenAnswer == question.CorrectAnswer;
+    return question.IsCorrect;
+}
+
+int TQuizRun::AnsweredCount() const {
+    int answered = 0;
+    for (const auto& question : Chain) {
+        if (!question->GivenAnswer.empty()) {
+            ++answered;
+        }
+    }
+    return answered;
+}
+
+int TQuizRun::CorrectCount() const {
+    int correct = 0;
+    for (const auto& question : Chain) {
+        if (question->IsCorrect) {
+            ++correct;
+        }
+    }
+    return correct;
+}
+
+std::string QuestionCaption(const TQuizQuestion& question) {
+    return "Frage " + std::to_string(question.Number) + ":";
+}
+
+std::string VerdictText(const TQuizQuestion& question) {
+    if (question.IsCorrect) {
+        return "Richtig!";
+    }
+    return CutToChars("Falsch, die richtige Antwort lautet: " + question.CorrectAnswer,
+                      MaxQuizTextChars);
+}
+
+} // namespace sermora

@@ -1,0 +1,124 @@
+#pragma once
+
+// The question record shared by both quizzes and the state of one quiz run.
+//
+// A run is built completely when it starts: a chain of questions numbered
+// 1 to QuestionCount, each linked to its neighbours. The run owns its chain;
+// the links inside the records are plain, non-owning pointers between
+// records of the same chain, and nothing outside the run keeps one. After
+// Discard() (or a new Start()) no record of the old chain exists any more
+// and CurrentQuestion() is null.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sermora {
+
+// Longest text a question, a given answer or an expected answer may hold.
+inline constexpr std::size_t MaxQuizTextChars = 255;
+
+// The count field has two digits, so no run is longer than this; it also
+// keeps every question number inside the 8-bit Number field.
+inline constexpr int MaxQuestionCount = 99;
+
+// One question of a run. A new record is all zero: empty texts, not
+// correct, no links, number 0.
+struct TQuizQuestion {
+    std::string QuestionText;  // as shown to the pupil, at most 255 characters
+    std::string GivenAnswer;   // last submitted answer; empty means unanswered
+    std::string CorrectAnswer; // expected answer, at most 255 characters
+    bool IsCorrect = false;    // verdict of the last check of GivenAnswer
+    TQuizQuestion* Prev = nullptr;
+    TQuizQuestion* Next = nullptr;
+    std::uint8_t Number = 0; // position in the run, counted from 1
+};
+
+// Builds one question to follow `prev` (null for the first question of a
+// run). It fills QuestionText and CorrectAnswer and sets Prev; the run sets
+// Number and links Next. It returns null when it cannot build a question.
+using TQuestionGenerator = std::function<std::unique_ptr<TQuizQuestion>(TQuizQuestion* prev)>;
+
+// The number in the text of a count field: leading blanks are skipped, then
+// digits are read up to the first character that is not a digit ("05" -> 5,
+// "5_" -> 5, "__" -> 0, "" -> 0). Very long digit runs saturate instead of
+// overflowing.
+int QuestionCountFromText(std::string_view text);
+
+// True when the count text asks for a run a quiz can hold (1 to 99
+// questions). A start button refuses silently when this is false: there is
+// no run of zero questions.
+bool StartsRun(std::string_view countText);
+
+// part * 100 / whole, truncating; 0 when whole is not positive.
+int PercentOf(int part, int whole);
+
+// The state of one quiz's run. Each quiz keeps its own.
+class TQuizRun {
+public:
+    TQuizRun() = default;
+    // The chain's records point at each other and CurrentQuestion into the
+    // chain; a copied or moved run could leave such a pointer behind.
+    TQuizRun(const TQuizRun&) = delete;
+    TQuizRun& operator=(const TQuizRun&) = delete;
+
+    // Discards any previous chain, then builds `count` questions with
+    // `newQuestion`, numbers them 1..count, links them and makes question 1
+    // current. A count outside 1..MaxQuestionCount, or a generator that
+    // returns null, leaves no run at all and gives false.
+    bool Start(int count, const TQuestionGenerator& newQuestion);
+
+    // Ends the run: every record is released, CurrentQuestion() is null and
+    // QuestionCount() is 0.
+    void Discard();
+
+    bool HasRun() const { return CurrentQuestionPtr != nullptr; }
+
+    // The question shown in the question window; null when there is no run.
+    const TQuizQuestion* CurrentQuestion() const { return CurrentQuestionPtr; }
+    // Question 1, for walking the chain with Next; null when there is no run.
+    const TQuizQuestion* FirstQuestion() const;
+    // The number of questions of the run; 0 when there is no run.
+    int QuestionCount() const { return Count; }
+    // True when the current question is the last of the run.
+    bool IsLastQuestion() const;
+
+    // Navigation without wrap-around; each does nothing at its end of the
+    // chain or when there is no run.
+    void ToBegin();
+    void BackOne();
+    void ForwardOne();
+    void ToEnd();
+
+    // Stores the first 255 characters of `answer` as the current question's
+    // GivenAnswer and judges it byte for byte against CorrectAnswer (case,
+    // every blank and every byte count; nothing is trimmed or folded).
+    // Returns the verdict; false, storing nothing, when there is no run.
+    bool CheckAnswer(std::string_view answer);
+
+    // Questions with a non-empty GivenAnswer, and those judged correct.
+    int AnsweredCount() const;
+    int CorrectCount() const;
+    // The two progress percentages (count * 100 / QuestionCount, truncating);
+    // 0 when there is no run.
+    int AnsweredPercent() const { return PercentOf(AnsweredCount(), Count); }
+    int CorrectPercent() const { return PercentOf(CorrectCount(), Count); }
+
+private:
+    std::vector<std::unique_ptr<TQuizQuestion>> Chain;
+    TQuizQuestion* CurrentQuestionPtr = nullptr;
+    int Count = 0;
+};
+
+// The caption of the question number label: "Frage 7:".
+std::string QuestionCaption(const TQuizQuestion& question);
+
+// The verdict text under the answer: "Richtig!", or "Falsch, die richtige
+// Antwort lautet: " followed by the expected answer, cut to 255 characters.
+std::string VerdictText(const TQuizQuestion& question);
+
+} // namespace sermora

@@ -1,0 +1,147 @@
+#include "quiz/VerbQuestions.h"
+
+#include "grammar/LatVerb.h"
+#include "grammar/Utf8.h"
+
+#include <string>
+#include <string_view>
+
+namespace sermora {
+
+namespace {
+
+struct TQuizVerb {
+    std::string_view PresentStem;
+    std::string_view PerfectStem;
+    std::string_view SupineStem;
+    TConjugation Conjugation;
+};
+
+// One verb per class, indexed like the class boxes. audire and capere carry
+// their real perfect and supine stems (audiv-, capt-), so that the quiz
+// expects audivi and captus sum.
+constexpr std::array<TQuizVerb, VerbClassCount> QuizVerbs = {{
+    {"laud", "laudav", "laudat", cjA},
+    {"terr", "terru", "territ", cjE},
+    {"aud", "audiv", "audit", cjILong},
+    {"cap", "cep", "capt", cjIShort},
+    {"reg", "rex", "rect", cjConsonant},
+}};
+
+using TFormOperation = std::string (*)(const TVerb&, std::uint8_t, bool, bool);
+
+constexpr std::array<TFormOperation, VerbTenseCount> TenseOperations = {
+    &PresentForm, &ImperfektForm, &PerfektForm, &PluperfektForm, &Futur1Form, &Futur2Form,
+};
+
+// Titles by tense and cell. The futures name no mood: both of their active
+// cells ask the one active box, both passive cells the passive box.
+constexpr std::array<std::array<std::string_view, VerbCellCount>, VerbTenseCount> CellTitles = {{
+    {"Indikativ Present Aktiv", "Konjunktiv Present Aktiv", "Indikativ Present Passiv",
+     "Konjunktiv Present Passiv"},
+    {"Indikativ Imperfekt Aktiv", "Konjunktiv Imperfekt Aktiv", "Indikativ Imperfekt Passiv",
+     "Konjunktiv Imperfekt Passiv"},
+    {"Indikativ Perfekt Aktiv", "Konjunktiv Perfekt Aktiv", "Indikativ Perfekt Passiv",
+     "Konjunktiv Perfekt Passiv"},
+    {"Indikativ Plusquamperfekt Aktiv", "Konjunktiv Plusquamperfekt Aktiv",
+     "Indikativ Plusquamperfekt Passiv", "Konjunktiv Plusquamperfekt Passiv"},
+    {"Futur I Aktiv", "Futur I Aktiv", "Futur I Passiv", "Futur I Passiv"},
+    {"Futur II Aktiv", "Futur II Aktiv", "Futur II Passiv", "Futur II Passiv"},
+}};
+
+bool IsFuture(std::size_t tense) {
+    return tense == tenseFutur1 || tense == tenseFutur2;
+}
+
+bool IsPassive(std::size_t cell) {
+    return cell == cellPassiveIndicative || cell == cellPassiveSubjunctive;
+}
+
+bool IsSubjunctive(std::size_t tense, std::size_t cell) {
+    return !IsFuture(tense) && (cell == cellActiveSubjunctive || cell == cellPassiveSubjunctive);
+}
+
+// The settings box a drawn cell asks.
+bool IsTicked(const TVerbQuizChoices& choices, std::size_t tense, std::size_t cell) {
+    if (IsFuture(tense)) {
+        cell = IsPassive(cell) ? cellPassiveIndicative : cellActiveIndicative;
+    }
+    return choices.Cells[tense][cell];
+}
+
+bool AnyClassTicked(const TVerbQuizChoices& choices) {
+    for (bool ticked : choices.Classes) {
+        if (ticked) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool AnyCellTicked(const TVerbQuizChoices& choices) {
+    for (std::size_t tense = 0; tense < VerbTenseCount; ++tense) {
+        for (std::size_t cell = 0; cell < VerbCellCount; ++cell) {
+            if (IsTicked(choices, tense, cell)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// "2. Person ... Plural": persons 4 to 6 are the plural of 1 to 3.
+std::string PersonText(std::uint8_t person) {
+    const bool plural = person > 3;
+    return std::to_string(plural ? person - 3 : person) + ". Person ";
+}
+
+std::string_view NumberText(std::uint8_t person) {
+    return person > 3 ? "Plural" : "Singular";
+}
+
+} // namespace
+
+bool CanAsk(const TVerbQuizChoices& choices) {
+    return AnyClassTicked(choices) && AnyCellTicked(choices);
+}
+
+std::unique_ptr<TQuizQuestion> NewVerbQuestion(TQuizQuestion* prev, const TVerbQuizChoices& choices,
+                                               TRandom& random) {
+    if (!CanAsk(choices)) {
+        return nullptr;
+    }
+    auto question = std::make_unique<TQuizQuestion>();
+    question->Prev = prev;
+
+    std::size_t verbIndex = 0;
+    do {
+        verbIndex = Draw(random, VerbClassCount);
+    } while (!choices.Classes[verbIndex]);
+    const TQuizVerb& row = QuizVerbs[verbIndex];
+    const TVerb verb =
+        CreateVerb(row.PresentStem, row.PerfectStem, row.SupineStem, row.Conjugation);
+
+    std::size_t tense = 0;
+    std::size_t cell = 0;
+    std::uint8_t person = 0;
+    do {
+        tense = Draw(random, VerbTenseCount);
+        cell = Draw(random, VerbCellCount);
+        person = static_cast<std::uint8_t>(Draw(random, MaxPerson) + 1);
+    } while (!IsTicked(choices, tense, cell));
+
+    question->CorrectAnswer = CutToChars(
+        TenseOperations[tense](verb, person, IsPassive(cell), IsSubjunctive(tense, cell)),
+        MaxQuizTextChars);
+
+    std::string text = PersonText(person);
+    text += CellTitles[tense][cell];
+    text += ' ';
+    text += NumberText(person);
+    text += " von ";
+    text += PresentForm(verb, 0, false, false);
+    question->QuestionText = CutToChars(text, MaxQuizTextChars);
+    return question;
+}
+
+} // namespace sermora

@@ -1,0 +1,64 @@
+#pragma once
+
+// Questions of the verb quiz: one of five built-in verbs, one of the
+// conjugation cells the pupil ticked, and a person; the expected answer
+// comes from the conjugation engine.
+
+#include "quiz/QuizChain.h"
+#include "quiz/Random.h"
+
+#include <array>
+#include <cstddef>
+#include <memory>
+
+namespace sermora {
+
+inline constexpr std::size_t VerbClassCount = 5;
+inline constexpr std::size_t VerbTenseCount = 6;
+inline constexpr std::size_t VerbCellCount = 4;
+
+// Tense rows of the settings grid, top to bottom.
+enum TVerbQuizTense : std::uint8_t {
+    tensePresent,
+    tenseImperfekt,
+    tensePerfekt,
+    tensePluperfekt,
+    tenseFutur1,
+    tenseFutur2
+};
+
+// Columns of the settings grid, left to right.
+enum TVerbQuizCell : std::uint8_t {
+    cellActiveIndicative,
+    cellActiveSubjunctive,
+    cellPassiveIndicative,
+    cellPassiveSubjunctive
+};
+
+// What the verb quiz may ask, read from the settings window when a run
+// starts.
+struct TVerbQuizChoices {
+    // One box per built-in verb, in the order of TConjugation: laudare,
+    // terrere, audire, capere, regere.
+    std::array<bool, VerbClassCount> Classes{};
+    // The tense grid, Cells[tense][cell]. The future tenses have no
+    // subjunctive: in their rows only the columns cellActiveIndicative and
+    // cellPassiveIndicative count, the other two are ignored.
+    std::array<std::array<bool, VerbCellCount>, VerbTenseCount> Cells{};
+};
+
+// True when the choices allow a question: at least one class box and at
+// least one of the twenty tense boxes that can be ticked.
+bool CanAsk(const TVerbQuizChoices& choices);
+
+// A new question to follow `prev` (null for the first of a run), with
+// QuestionText ("2. Person Konjunktiv Imperfekt Passiv Plural von
+// laudare") and CorrectAnswer filled and Prev set; Number and Next are left
+// to the run. Draws first the verb (again until its class box is ticked),
+// then tense, cell and person together (all three again until the cell's
+// box is ticked). When CanAsk(choices) is false no draw could ever succeed:
+// it then draws nothing and returns null.
+std::unique_ptr<TQuizQuestion> NewVerbQuestion(TQuizQuestion* prev, const TVerbQuizChoices& choices,
+                                               TRandom& random);
+
+} // namespace sermora

@@ -1,0 +1,512 @@
+// The quiz logic: the question chain of a run, the answer check, the
+// percentages, the school grade and both question generators.
+
+#include "quiz/Grading.h"
+#include "quiz/NounQuestions.h"
+#include "quiz/QuizChain.h"
+#include "quiz/VerbQuestions.h"
+
+#include <QtTest>
+
+using namespace sermora;
+
+namespace {
+
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Chain tests use questions "Q1", "Q2", ... that all expect "laudo"; the
+// generator returns null for question number `failAt` and records the
+// previous question it was handed each time.
+struct TFakeGenerator {
+    std::string Answer = "laudo";
+    int FailAt = 0;
+    std::vector<const TQuizQuestion*> Prevs;
+
+    TQuestionGenerator Function() {
+        return [this](TQuizQuestion* prev) -> std::unique_ptr<TQuizQuestion> {
+            Prevs.push_back(prev);
+            if (static_cast<int>(Prevs.size()) == FailAt) {
+                return nullptr;
+            }
+            auto question = std::make_unique<TQuizQuestion>();
+            question->QuestionText = "Q" + std::to_string(Prevs.size());
+            question->CorrectAnswer = Answer;
+            return question;
+        };
+    }
+};
+
+// Starts a run of one question per mark and answers it: 'r' right, 'w'
+// wrong, '-' skipped.
+void StartAndAnswer(TQuizRun& run, TFakeGenerator& generator, const QString& pattern) {
+    QVERIFY(run.Start(static_cast<int>(pattern.size()), generator.Function()));
+    for (QChar mark : pattern) {
+        if (mark != '-') {
+            run.CheckAnswer(run.CurrentQuestion()->CorrectAnswer + (mark == 'w' ? "x" : ""));
+        }
+        run.ForwardOne();
+    }
+}
+
+// Choices as digits, blanks ignored: six group boxes for the noun quiz
+// ("000001"), or five class boxes then the tense grid row by row for the
+// verb quiz ("11111 1111 1111 1111 1111 1010 1010").
+TVerbQuizChoices VerbChoices(const QString& text) {
+    const QString digits = QString(text).remove(' ');
+    TVerbQuizChoices choices;
+    for (std::size_t i = 0; i < VerbClassCount; ++i) {
+        choices.Classes[i] = digits[static_cast<qsizetype>(i)] == '1';
+    }
+    for (std::size_t i = 0; i < VerbTenseCount * VerbCellCount; ++i) {
+        const auto at = static_cast<qsizetype>(VerbClassCount + i);
+        choices.Cells[i / VerbCellCount][i % VerbCellCount] = digits[at] == '1';
+    }
+    return choices;
+}
+
+TNounQuizChoices NounChoices(const QString& digits) {
+    TNounQuizChoices choices;
+    for (std::size_t i = 0; i < NounGroupCount; ++i) {
+        choices.Groups[i] = digits[static_cast<qsizetype>(i)] == '1';
+    }
+    return choices;
+}
+
+std::unique_ptr<TQuizQuestion> Generate(const QString& choices, TRandom& random,
+                                        TQuizQuestion* prev = nullptr) {
+    if (choices.size() == static_cast<qsizetype>(NounGroupCount)) {
+        return NewNounQuestion(prev, NounChoices(choices), random);
+    }
+    return NewVerbQuestion(prev, VerbChoices(choices), random);
+}
+
+const QString AllVerbs = "11111 1111 1111 1111 1111 1010 1010";
+
+// One part of a question text. Verb questions read "<n>. Person <box>
+// <Singular|Plural> von <verb>", noun questions "<case> <number> von
+// <noun>?"; "person" gives "<n> <Singular|Plural>", "case" the case title.
+QString KeyOf(const TQuizQuestion& question, const QString& key) {
+    static const QRegularExpression verbShape(
+        "^([1-3])\\. Person (.+) (Singular|Plural) von (\\w+)$");
+    static const QRegularExpression nounShape("^(\\w+ (Singular|Plural)) von (\\w+)\\?$");
+    const QString text = Q(question.QuestionText);
+    if (const auto verb = verbShape.match(text); verb.hasMatch()) {
+        return key == "box"      ? verb.captured(2)
+               : key == "person" ? verb.captured(1) + " " + verb.captured(3)
+                                 : verb.captured(4);
+    }
+    const auto noun = nounShape.match(text);
+    return key == "case" ? noun.captured(1) : noun.captured(3);
+}
+
+using TOdds = QMap<QString, double>;
+
+} // namespace
+
+class TestQuizLogic : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void countFromText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("count");
+        QTest::newRow("leading zero") << "05" << 5;
+        QTest::newRow("incomplete") << "5_" << 5;
+        QTest::newRow("placeholder first") << "_5" << 0;
+        QTest::newRow("empty field") << "__" << 0;
+        QTest::newRow("00") << "00" << 0;
+        QTest::newRow("leading blanks") << "  7" << 7;
+        QTest::newRow("three digits") << "100" << 100;
+        QTest::newRow("stops at a letter") << " 12a3" << 12;
+        QTest::newRow("sign is no digit") << "-5" << 0;
+    }
+
+    void countFromText() {
+        QFETCH(QString, text);
+        QFETCH(int, count);
+        QCOMPARE(QuestionCountFromText(text.toStdString()), count);
+        QCOMPARE(StartsRun(text.toStdString()), count >= 1 && count <= 99);
+    }
+
+    // After each of these no run is left, every accessor is safe, and
+    // choices that allow no question draw nothing instead of hanging.
+    void noRunLeft_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("failAt");      // -1: the run is discarded instead
+        QTest::addColumn<QString>("choices"); // the real generators' choices
+        QTest::newRow("discarded") << 3 << -1 << "";
+        QTest::newRow("zero questions") << 0 << 0 << "";
+        QTest::newRow("negative count") << -3 << 0 << "";
+        QTest::newRow("above 99") << 100 << 0 << "";
+        QTest::newRow("beyond 8 bits") << 256 << 0 << "";
+        QTest::newRow("first question refused") << 5 << 1 << "";
+        QTest::newRow("last question refused") << 5 << 5 << "";
+        QTest::newRow("no group") << 10 << 0 << "000000";
+        QTest::newRow("nothing ticked") << 10 << 0 << "00000 0000 0000 0000 0000 0000 0000";
+        QTest::newRow("classes only") << 10 << 0 << "11111 0000 0000 0000 0000 0000 0000";
+        QTest::newRow("tenses only") << 10 << 0 << "00000 1111 1111 1111 1111 1010 1010";
+        QTest::newRow("future subjunctive") << 10 << 0 << "11111 0000 0000 0000 0000 0101 0101";
+    }
+
+    void noRunLeft() {
+        QFETCH(int, count);
+        QFETCH(int, failAt);
+        QFETCH(QString, choices);
+        TQuizRun run;
+        TFakeGenerator generator;
+        StartAndAnswer(run, generator, "rw-");
+        generator.FailAt = failAt < 0 ? 0 : failAt + 3;
+        TRandom random(1u);
+        const TRandom untouched = random;
+        const TQuestionGenerator real = [&](TQuizQuestion* prev) {
+            return Generate(choices, random, prev);
+        };
+        if (failAt < 0) {
+            run.Discard();
+        } else {
+            QVERIFY(!run.Start(count, choices.isEmpty() ? generator.Function() : real));
+        }
+        QVERIFY(random == untouched);
+        if (!choices.isEmpty()) {
+            QVERIFY(choices.size() == 6 ? !CanAsk(NounChoices(choices))
+                                        : !CanAsk(VerbChoices(choices)));
+        }
+        QVERIFY(!run.HasRun() && !run.CurrentQuestion() && !run.FirstQuestion());
+        run.ToBegin(), run.BackOne(), run.ForwardOne(), run.ToEnd();
+        QVERIFY(!run.CheckAnswer("laudo") && !run.IsLastQuestion());
+        QCOMPARE(run.QuestionCount() + run.AnsweredCount() + run.CorrectCount(), 0);
+        QCOMPARE(run.AnsweredPercent() + run.CorrectPercent(), 0);
+        const TEvaluation evaluation = Evaluate(run);
+        QCOMPARE(evaluation.QuestionCount + evaluation.Answered + evaluation.Correct, 0);
+        QVERIFY(!evaluation.HasScore && evaluation.Grade.empty());
+        // A fresh run keeps nothing of the old one.
+        generator.FailAt = 0;
+        QVERIFY(run.Start(2, generator.Function()));
+        QCOMPARE(run.AnsweredCount(), 0);
+    }
+
+    // Every run is a chain numbered 1..count, linked both ways, with the
+    // generator handed the question before; the moves never wrap around.
+    void chainAndNavigation_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("moves"); // b ToBegin, < BackOne, > ForwardOne, e ToEnd
+        QTest::addColumn<int>("number");
+        QTest::newRow("one question, every move") << 1 << "><eb" << 1;
+        QTest::newRow("back on the first") << 3 << "<" << 1;
+        QTest::newRow("forward") << 2 << ">" << 2;
+        QTest::newRow("forward past the end") << 3 << ">>>>" << 3;
+        QTest::newRow("forward on the last") << 10 << "e>" << 10;
+        QTest::newRow("back from the end") << 10 << "e<" << 9;
+        QTest::newRow("to begin from the middle") << 10 << ">>>>b" << 1;
+        QTest::newRow("99 to end twice") << 99 << "ee" << 99;
+    }
+
+    void chainAndNavigation() {
+        QFETCH(int, count);
+        QFETCH(QString, moves);
+        QFETCH(int, number);
+        TFakeGenerator generator;
+        TQuizRun run;
+        QVERIFY(run.Start(count, generator.Function()));
+        QCOMPARE(run.QuestionCount(), count);
+        QCOMPARE(run.CurrentQuestion(), run.FirstQuestion());
+        const TQuizQuestion* previous = nullptr;
+        int n = 0;
+        for (const TQuizQuestion* q = run.FirstQuestion(); q != nullptr;
+             previous = q, q = q->Next) {
+            QCOMPARE(int(q->Number), ++n);
+            QVERIFY(q->Prev == previous && generator.Prevs.at(std::size_t(n - 1)) == previous);
+            QCOMPARE(Q(q->QuestionText), QString("Q%1").arg(n));
+        }
+        QCOMPARE(n, count);
+        for (QChar move : moves) {
+            move == 'b'   ? run.ToBegin()
+            : move == '<' ? run.BackOne()
+            : move == '>' ? run.ForwardOne()
+                          : run.ToEnd();
+        }
+        QCOMPARE(int(run.CurrentQuestion()->Number), number);
+        QCOMPARE(run.IsLastQuestion(), number == count);
+    }
+
+    void answerCheck_data() {
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<bool>("verdict");
+        QTest::addColumn<QString>("stored");
+        const QString long255 = QString(254, 'a') + "b";
+        const QString macrons = QString(255, QChar(0x101));
+        const QString lauda = QString("laud") + QChar(0x101);
+        // clang-format off
+        QTest::newRow("exact") << "captus sum" << "captus sum" << true << "captus sum";
+        QTest::newRow("trailing blank") << "laudo" << "laudo " << false << "laudo ";
+        QTest::newRow("leading blank") << "laudo" << " laudo" << false << " laudo";
+        QTest::newRow("capital") << "laudo" << "Laudo" << false << "Laudo";
+        QTest::newRow("doubled blank") << "captus sum" << "captus  sum" << false << "captus  sum";
+        QTest::newRow("prefix") << "laudo" << "laud" << false << "laud";
+        QTest::newRow("macron differs") << "lauda" << lauda << false << lauda;
+        QTest::newRow("same macron") << lauda << lauda << true << lauda;
+        QTest::newRow("cut to 255") << long255 << long255 + "zzz" << true << long255;
+        QTest::newRow("cut by characters") << macrons << macrons + "a" << true << macrons;
+        // clang-format on
+    }
+
+    void answerCheck() {
+        QFETCH(QString, expected);
+        QFETCH(QString, given);
+        QFETCH(bool, verdict);
+        QFETCH(QString, stored);
+        TFakeGenerator generator;
+        generator.Answer = expected.toStdString();
+        TQuizRun run;
+        QVERIFY(run.Start(1, generator.Function()));
+        QCOMPARE(run.CheckAnswer(given.toStdString()), verdict);
+        QCOMPARE(Q(run.CurrentQuestion()->GivenAnswer), stored);
+        QCOMPARE(run.CurrentQuestion()->IsCorrect, verdict);
+        QCOMPARE(Q(VerdictText(*run.CurrentQuestion())).left(8), verdict ? "Richtig!" : "Falsch, ");
+    }
+
+    // Progress percentages and the evaluation of the same answers.
+    void scoring_data() {
+        QTest::addColumn<QString>("pattern"); // one mark per question: r, w or -
+        QTest::addColumn<int>("answeredPercent");
+        QTest::addColumn<int>("correctPercent");
+        QTest::addColumn<QString>("grade");
+        QTest::newRow("1 of 3") << "r--" << 33 << 33 << "5";
+        QTest::newRow("2 of 3") << "rr-" << 66 << 66 << "3";
+        QTest::newRow("3 of 3") << "rrr" << 100 << 100 << "1";
+        QTest::newRow("1 right 1 wrong of 10") << "rw--------" << 20 << 10 << "6";
+        QTest::newRow("10, 9 right") << "rrrrrrrrrw" << 100 << 90 << "1";
+        QTest::newRow("10, 8 right") << "rrrrrrrrww" << 100 << 80 << "3";
+        QTest::newRow("8, 7 right") << "rrrrrrrw" << 100 << 87 << "2";
+        QTest::newRow("3, 2 right") << "rrw" << 100 << 66 << "3";
+        QTest::newRow("20, 9 right") << QString(9, 'r') + QString(11, 'w') << 100 << 45 << "4";
+        QTest::newRow("4, 1 right") << "rwww" << 100 << 25 << "5";
+        QTest::newRow("4, 0 right") << "wwww" << 100 << 0 << "6";
+        QTest::newRow("10, 5 answered right") << "rrrrr-----" << 50 << 50 << "4";
+        QTest::newRow("nothing answered") << "----" << 0 << 0 << "6";
+    }
+
+    void scoring() {
+        QFETCH(QString, pattern);
+        QFETCH(int, answeredPercent);
+        QFETCH(int, correctPercent);
+        QFETCH(QString, grade);
+        TFakeGenerator generator;
+        TQuizRun run;
+        StartAndAnswer(run, generator, pattern);
+        const int answered = static_cast<int>(pattern.size() - pattern.count('-'));
+        const int correct = static_cast<int>(pattern.count('r'));
+        QCOMPARE(run.AnsweredPercent(), answeredPercent);
+        QCOMPARE(run.CorrectPercent(), correctPercent);
+        const TEvaluation evaluation = Evaluate(run);
+        QCOMPARE(evaluation.QuestionCount, static_cast<int>(pattern.size()));
+        QCOMPARE(evaluation.Answered, answered);
+        QCOMPARE(evaluation.Correct, correct);
+        QVERIFY(evaluation.HasScore);
+        QCOMPARE(evaluation.Percent, correctPercent);
+        QCOMPARE(Q(evaluation.Grade), grade);
+
+        // Revisiting re-checks each stored answer: same verdicts, same counts.
+        for (run.ToBegin(); run.CurrentQuestion() != nullptr;) {
+            const TQuizQuestion& question = *run.CurrentQuestion();
+            const bool before = question.IsCorrect;
+            if (!question.GivenAnswer.empty()) {
+                QCOMPARE(run.CheckAnswer(std::string(question.GivenAnswer)), before);
+            }
+            if (run.IsLastQuestion()) {
+                break;
+            }
+            run.ForwardOne();
+        }
+        QCOMPARE(run.AnsweredCount(), answered);
+        QCOMPARE(run.CorrectCount(), correct);
+    }
+
+    void gradeBands_data() {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<QString>("grade");
+        const QList<QPair<int, QString>> bands = {{100, "1"}, {90, "1"}, {89, "2"}, {85, "2"},
+                                                  {84, "3"},  {65, "3"}, {64, "4"}, {45, "4"},
+                                                  {44, "5"},  {25, "5"}, {24, "6"}, {0, "6"}};
+        for (const auto& [percent, grade] : bands) {
+            QTest::addRow("%d", percent) << percent << grade;
+        }
+    }
+
+    void gradeBands() {
+        QFETCH(int, percent);
+        QFETCH(QString, grade);
+        QCOMPARE(Q(SchoolGrade(percent)), grade);
+    }
+
+    // Shares of one part of the question text over many seeded draws: each
+    // within 0.01 of its expected share, and no other value at all.
+    void odds_data() {
+        QTest::addColumn<QString>("choices");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<TOdds>("odds");
+        TOdds boxes; // each future box answers to two of the 24 cells
+        for (const char* mood : {"Indikativ", "Konjunktiv"}) {
+            for (const char* tense : {"Present", "Imperfekt", "Perfekt", "Plusquamperfekt"}) {
+                boxes[QString("%1 %2 Aktiv").arg(mood, tense)] = 1.0 / 24;
+                boxes[QString("%1 %2 Passiv").arg(mood, tense)] = 1.0 / 24;
+            }
+        }
+        for (const char* future : {"Futur I", "Futur II"}) {
+            boxes[QString(future) + " Aktiv"] = boxes[QString(future) + " Passiv"] = 2.0 / 24;
+        }
+        TOdds persons, cases;
+        for (const char* number : {"Singular", "Plural"}) {
+            for (const char* person : {"1", "2", "3"}) {
+                persons[QString("%1 %2").arg(person, number)] = 1.0 / 6;
+            }
+            for (const char* name : {"Nominativ", "Genitiv", "Dativ", "Akkusativ", "Ablativ"}) {
+                cases[QString("%1 %2").arg(name, number)] = 0.1;
+            }
+        }
+        const double c = 1.0 / 17; // a filled cell with all groups ticked
+        const TOdds nouns = {{"servus", c}, {"serva", c},       {"tectum", c}, {"res", 3 * c},
+                             {"genu", c},   {"fructus", 2 * c}, {"consul", c}, {"vox", c},
+                             {"nomen", c},  {"gens", 3 * c},    {"turris", c}, {"mare", c}};
+        const double third = 1.0 / 3;
+        const TOdds futureTwice = {{"Indikativ Present Aktiv", third},
+                                   {"Futur I Passiv", 2 * third}};
+        const TOdds passiveSubjunctive = {{"Konjunktiv Present Passiv", 0.25},
+                                          {"Konjunktiv Imperfekt Passiv", 0.25},
+                                          {"Konjunktiv Perfekt Passiv", 0.25},
+                                          {"Konjunktiv Plusquamperfekt Passiv", 0.25}};
+        const TOdds threeVerbs = {{"laudare", third}, {"audire", third}, {"regere", third}};
+        const QString futur2Passiv = "00001 0000 0000 0000 0000 0000 0010";
+        // clang-format off
+        QTest::newRow("all boxes")           << AllVerbs << "box" << boxes;
+        QTest::newRow("future twice")        << "11111 1000 0000 0000 0000 0010 0000" << "box" << futureTwice;
+        QTest::newRow("passive subjunctive") << "11111 0001 0001 0001 0001 0000 0000" << "box" << passiveSubjunctive;
+        QTest::newRow("persons")             << AllVerbs << "person" << persons;
+        QTest::newRow("persons of one cell") << futur2Passiv << "person" << persons;
+        QTest::newRow("one class")           << futur2Passiv << "verb" << TOdds{{"regere", 1}};
+        QTest::newRow("three classes")       << "10101 1111 1111 1111 1111 1010 1010" << "verb" << threeVerbs;
+        QTest::newRow("only i")              << "000001" << "noun" << TOdds{{"turris", 0.5}, {"mare", 0.5}};
+        QTest::newRow("only u")              << "001000" << "noun" << TOdds{{"fructus", 2 * third}, {"genu", third}};
+        QTest::newRow("only e")              << "010000" << "noun" << TOdds{{"res", 1}};
+        QTest::newRow("only m")              << "000010" << "noun" << TOdds{{"gens", 1}};
+        QTest::newRow("all groups")          << "111111" << "noun" << nouns;
+        QTest::newRow("cases")               << "111111" << "case" << cases;
+        QTest::newRow("cases of one group")  << "000100" << "case" << cases;
+        // clang-format on
+    }
+
+    void odds() {
+        QFETCH(QString, choices);
+        QFETCH(QString, key);
+        QFETCH(TOdds, odds);
+        constexpr int draws = 24000;
+        TRandom random(20240611u);
+        QMap<QString, int> seen;
+        for (int i = 0; i < draws; ++i) {
+            ++seen[KeyOf(*Generate(choices, random), key)];
+        }
+        QCOMPARE(seen.keys(), odds.keys());
+        for (auto it = odds.begin(); it != odds.end(); ++it) {
+            const double share = double(seen.value(it.key())) / draws;
+            QVERIFY2(
+                std::abs(share - it.value()) < 0.01,
+                qPrintable(QString("%1: %2, not %3").arg(it.key()).arg(share).arg(it.value())));
+        }
+    }
+
+    // The expected answer of the first question that reads `text`.
+    void expectedAnswers_data() {
+        QTest::addColumn<QString>("choices");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("answer");
+        const QString audire = "00100 0000 0000 1010 0000 0000 0000";
+        const QString capere = "00010 0000 0000 1010 0000 0000 0000";
+        const QString laudare = "10000 0000 0001 0000 0000 0000 0000";
+        const QString regere = "00001 0000 0000 0000 0000 0000 0010";
+        const QString terrere = "01000 0000 0000 0000 0000 1000 0000";
+        // clang-format off
+        QTest::newRow("audivi")       << audire << "1. Person Indikativ Perfekt Aktiv Singular von audire" << "audivi";
+        QTest::newRow("captus sum")   << capere << "1. Person Indikativ Perfekt Passiv Singular von capere" << "captus sum";
+        QTest::newRow("person 6")     << laudare << "3. Person Konjunktiv Imperfekt Passiv Plural von laudare" << "laudarentur";
+        QTest::newRow("futur II")     << regere << "3. Person Futur II Passiv Plural von regere" << "recti erunt";
+        QTest::newRow("futur I")      << terrere << "1. Person Futur I Aktiv Singular von terrere" << "terrebo";
+        QTest::newRow("own genitive") << "100000" << "Genitiv Singular von servus?" << "servi";
+        QTest::newRow("tecti")        << "100000" << "Genitiv Singular von tectum?" << "tecti";
+        QTest::newRow("consulum")     << "000100" << "Genitiv Plural von consul?" << "consulum";
+        QTest::newRow("turribus")     << "000001" << "Dativ Plural von turris?" << "turribus";
+        QTest::newRow("maria")        << "000001" << "Nominativ Plural von mare?" << "maria";
+        QTest::newRow("mare")         << "000001" << "Akkusativ Singular von mare?" << "mare";
+        // clang-format on
+    }
+
+    void expectedAnswers() {
+        QFETCH(QString, choices);
+        QFETCH(QString, text);
+        QFETCH(QString, answer);
+        TRandom random(7u);
+        QString found = "(never asked)";
+        for (int i = 0; i < 20000 && found.startsWith('('); ++i) {
+            const auto question = Generate(choices, random);
+            if (Q(question->QuestionText) == text) {
+                found = Q(question->CorrectAnswer);
+            }
+        }
+        QCOMPARE(found, answer);
+    }
+
+    void drawOrder_data() {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed : {1u, 2u, 42u, 4711u, 99999u}) {
+            QTest::addRow("seed %u", seed) << seed;
+        }
+    }
+
+    // A seed replays a run exactly: the verb until ticked, then tense, cell
+    // and person together until ticked; for nouns variant then group until
+    // a ticked, filled cell, then the case. The record comes back fresh.
+    void drawOrder() {
+        QFETCH(quint32, seed);
+        TRandom random(seed);
+        TRandom replay(seed);
+        TQuizQuestion previous;
+
+        // Only regere, with Perfekt Aktiv Indikativ and Futur I Passiv.
+        const auto verb = Generate("00001 0000 0000 1000 0000 0010 0000", random, &previous);
+        while (Draw(replay, 5) != 4) {
+        }
+        std::uint32_t tense = 0, cell = 0, person = 0;
+        do {
+            tense = Draw(replay, 6);
+            cell = Draw(replay, 4);
+            person = Draw(replay, 6) + 1;
+        } while (!(tense == 2 && cell == 0) && !(tense == 4 && cell >= 2));
+        QCOMPARE(KeyOf(*verb, "box"), tense == 2 ? "Indikativ Perfekt Aktiv" : "Futur I Passiv");
+        QCOMPARE(
+            KeyOf(*verb, "person"),
+            QString("%1 %2").arg((person - 1) % 3 + 1).arg(person > 3 ? "Plural" : "Singular"));
+        QVERIFY(random == replay);
+
+        // Only the i-group: turris (variant 1) and mare (variant 2).
+        const auto noun = Generate("000001", random, &previous);
+        std::uint32_t variant = 0;
+        do {
+            variant = Draw(replay, 3);
+        } while (Draw(replay, 6) != 5 || variant == 0);
+        const bool plural = Draw(replay, 10) >= 5;
+        QCOMPARE(KeyOf(*noun, "noun"), variant == 1 ? "turris" : "mare");
+        QCOMPARE(KeyOf(*noun, "case").endsWith("Plural"), plural);
+        QVERIFY(random == replay);
+
+        for (const TQuizQuestion* question : {verb.get(), noun.get()}) {
+            QCOMPARE(question->Prev, &previous);
+            QVERIFY(!question->Next && question->Number == 0);
+            QVERIFY(question->GivenAnswer.empty() && !question->IsCorrect);
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestQuizLogic)
+#include "tst_quizlogic.moc"
