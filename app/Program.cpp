@@ -2,6 +2,7 @@
 
 #include "app/AboutWindow.h"
 #include "app/MainWindowNew.h"
+#include "app/MenuImages.h"
 #include "nouns/Ausgabe3.h"
 #include "nouns/Nomenmodul.h"
 #include "quiz/Antworteingabe.h"
@@ -15,10 +16,43 @@
 #include "verbs/Ausgabe2.h"
 #include "verbs/Verbenmodul.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFont>
+#include <QGuiApplication>
+
+// The pictures live in a resource of the static window library, which the
+// linker keeps only when it is referred to by name.
+static void InitResources() {
+    Q_INIT_RESOURCE(sermora);
+}
+
 namespace sermora {
 
+namespace {
+
+// The help collection, found relative to the program: the build puts the
+// program into bin/ and the help into share/sermora/help/ beside it, and
+// installing keeps that layout.
+QString DefaultHelpFile() {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/../share/sermora/help/sermora.qhc"));
+}
+
+} // namespace
+
 Program::Program(std::uint32_t seed) : Random(seed), Windows(Random) {
+    InitResources();
+    // The windows are designed in "MS Sans Serif", which no Linux system
+    // has; Arial and Times New Roman already map to Liberation Sans and
+    // Serif through fontconfig.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QCoreApplication::setApplicationName(QStringLiteral("Sermora!"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.02"));
+    QGuiApplication::setWindowIcon(ProgramIcon());
+
     MainWindow = std::make_unique<TMainWindowForm>(Windows);
+    MainWindow->SetHelpFile(DefaultHelpFile());
     Windows.MainWindowForm = MainWindow.get();
     QWidget* main = MainWindow.get();
     Windows.VerbenQuiz = new TVerbenQuiz(Windows, main);

@@ -1,13 +1,24 @@
 #include "nouns/Ausgabe3.h"
 
-#include "app/ProgramWindows.h"
+#include "ui_Ausgabe3.h"
 
 namespace sermora {
 
-TAusgabeDeklination::TAusgabeDeklination(TProgramWindows& windows, QWidget* parent)
-    : QDialog(parent), Windows(windows) {
-    setObjectName(QStringLiteral("TAusgabeDeklination"));
-    setWindowTitle(QStringLiteral("Deklination"));
+TAusgabeDeklination::TAusgabeDeklination(TProgramWindows& /*windows*/, QWidget* parent)
+    : TFixedDialog(parent, TStartPosition::Given, 23),
+      Form(std::make_unique<::Ui::TAusgabeDeklination>()) {
+    Form->setupUi(this);
+    FixClientArea();
+    FormLabels = {Form->Label1, Form->Label2, Form->Label3, Form->Label4, Form->Label5,
+                  Form->Label6, Form->Label7, Form->Label8, Form->Label9, Form->Label10};
+}
+
+TAusgabeDeklination::~TAusgabeDeklination() = default;
+
+void TAusgabeDeklination::ShowForm(std::uint8_t formNumber, const std::string& form) {
+    if (formNumber >= 1 && formNumber <= FormLabels.size()) {
+        FormLabels[formNumber - 1]->setText(QString::fromStdString(form));
+    }
 }
 
 } // namespace sermora

@@ -1,19 +1,38 @@
 #pragma once
 
-#include <QDialog>
+// The declension table: the ten forms of a noun, singular above plural.
+
+#include "verbs/FixedDialog.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class QLabel;
+namespace Ui {
+class TAusgabeDeklination;
+}
 
 namespace sermora {
 
 struct TProgramWindows;
 
-class TAusgabeDeklination : public QDialog {
+class TAusgabeDeklination : public TFixedDialog {
     Q_OBJECT
 
 public:
     explicit TAusgabeDeklination(TProgramWindows& windows, QWidget* parent = nullptr);
+    ~TAusgabeDeklination() override;
+
+    // Shows form `formNumber` (1 to 10, numbered as the engine numbers
+    // them) in its label; other numbers are ignored.
+    void ShowForm(std::uint8_t formNumber, const std::string& form);
 
 private:
-    TProgramWindows& Windows;
+    std::unique_ptr<::Ui::TAusgabeDeklination> Form;
+    // Label1 to Label10: form number N in FormLabels[N - 1].
+    std::array<QLabel*, 10> FormLabels{};
 };
 
 } // namespace sermora

@@ -1,19 +1,58 @@
 #pragma once
 
-#include <QDialog>
+// The noun module's input window: nominative and genitive singular, gender
+// and declension class. "Los geht's..." shows the ten forms in the
+// declension table; "&Computertip" selects the buttons of a guessed class.
+
+#include "nouns/ClassChoice.h"
+#include "verbs/FixedDialog.h"
+
+#include <array>
+#include <memory>
+
+class QRadioButton;
+namespace Ui {
+class TNomenmodulform;
+}
 
 namespace sermora {
 
 struct TProgramWindows;
 
-class TNomenmodulform : public QDialog {
+class TNomenmodulform : public TFixedDialog {
     Q_OBJECT
 
 public:
+    // How far right of this window the declension table appears.
+    static constexpr int OutputOffset = 390;
+
     explicit TNomenmodulform(TProgramWindows& windows, QWidget* parent = nullptr);
+    ~TNomenmodulform() override;
+
+    void DeclineNounClick();
+    void GuessButtonClick();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Hides the declension table; it keeps its forms.
+    void FormClose();
+
+    TNounGender CheckedGender() const;
+    TClassButton CheckedClassButton() const;
+
     TProgramWindows& Windows;
+    std::unique_ptr<::Ui::TNomenmodulform> Form;
+    // The form puts the class buttons and the gender buttons into a button
+    // group each. Without them Qt's automatic exclusivity would count every
+    // radio button below the form as one group with the gender buttons, and
+    // a second click on the selected gender would clear it.
+    //
+    // In the order of TClassButton.
+    std::array<QRadioButton*, 7> ClassButtons{};
+    // Masculine, feminine, neuter: indexed by the gender code.
+    std::array<QRadioButton*, 3> GenderButtons{};
 };
 
 } // namespace sermora

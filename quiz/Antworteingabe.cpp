@@ -1,13 +1,145 @@
 #include "quiz/Antworteingabe.h"
 
 #include "app/ProgramWindows.h"
+#include "quiz/QuizChain.h"
+#include "quiz/QuizPictures.h"
+#include "quiz/Quizkontrolle.h"
+
+#include "ui_Antworteingabe.h"
+
+#include <QCloseEvent>
 
 namespace sermora {
 
+namespace {
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+TQuestionWindow::TQuestionWindow(QWidget* parent)
+    : TFixedDialog(parent, TStartPosition::DesktopCentre, 33),
+      Form(std::make_unique<Ui::TFrageform>()) {
+    Form->setupUi(this);
+    FixClientArea();
+    Form->RightAnswerPic->setIcon(RightAnswerIcon());
+    Form->WrongAnswerPic->setIcon(WrongAnswerIcon());
+    Form->SubmitButton->setIcon(RightAnswerIcon());
+    Form->NextButton->setIcon(NextQuestionIcon());
+    Form->RightAnswerPic->hide();
+    Form->WrongAnswerPic->hide();
+    Form->NextButton->hide();
+    // "Nächstes" lies over "OK" wherever the form puts them.
+    Form->NextButton->setGeometry(Form->SubmitButton->geometry());
+    Form->NextButton->raise();
+    Form->Answer->setFocus();
+    connect(Form->SubmitButton, &QPushButton::clicked, this, &TQuestionWindow::SubmitButtonClick);
+    connect(Form->NextButton, &QPushButton::clicked, this, &TQuestionWindow::NextButtonClick);
+}
+
+TQuestionWindow::~TQuestionWindow() = default;
+
+void TQuestionWindow::Refresh() {
+    const TQuizQuestion* question = Control().Run().CurrentQuestion();
+    Form->WrongAnswerPic->hide();
+    Form->RightAnswerPic->hide();
+    Form->Correct->clear();
+    if (question == nullptr) {
+        // No run: nothing to show and nothing to answer.
+        Form->Question->clear();
+        Form->QuestionNo->setText(QStringLiteral("Frage 0:"));
+        Form->Answer->clear();
+        Form->Answer->setEnabled(false);
+        return;
+    }
+    Form->Question->setText(FromUtf8(question->QuestionText));
+    Form->QuestionNo->setText(FromUtf8(QuestionCaption(*question)));
+    if (!question->GivenAnswer.empty()) {
+        // Answered before: the answer can no longer change, and judging it
+        // again shows the verdict it got.
+        Form->Answer->setText(FromUtf8(question->GivenAnswer));
+        Form->Answer->setEnabled(false);
+        SubmitButtonClick();
+    } else {
+        Form->Answer->clear();
+        Form->Answer->setEnabled(true);
+    }
+}
+
+void TQuestionWindow::SubmitButtonClick() {
+    if (Form->Answer->text().isEmpty()) {
+        Control().ForwardOne();
+        return;
+    }
+    if (Control().Run().CurrentQuestion() == nullptr) {
+        return;
+    }
+    Form->NextButton->show();
+    Form->NextButton->setFocus();
+    ShowVerdict(Control().CheckAnswer());
+}
+
+void TQuestionWindow::ShowVerdict(bool right) {
+    // A second submission on the same question may change the verdict: only
+    // its own picture stays.
+    Form->RightAnswerPic->setVisible(right);
+    Form->WrongAnswerPic->setVisible(!right);
+    Form->Correct->setText(FromUtf8(VerdictText(*Control().Run().CurrentQuestion())));
+}
+
+void TQuestionWindow::NextButtonClick() {
+    Control().ForwardOne();
+    HideNextButton();
+    if (!Control().Run().IsLastQuestion()) {
+        FocusAnswer();
+    }
+}
+
+void TQuestionWindow::FormClose() {
+    hide();
+    TQuizControlWindow& control = Control();
+    control.FormClose();
+    control.hide();
+}
+
+std::string TQuestionWindow::AnswerText() const {
+    return Form->Answer->text().toStdString();
+}
+
+void TQuestionWindow::HideNextButton() {
+    const bool hadFocus = focusWidget() == Form->NextButton;
+    Form->NextButton->hide();
+    // In the active window the focus moves on by itself; in an inactive one
+    // (the pupil navigates in the control window) it would stay on the
+    // hidden button.
+    if (hadFocus && focusWidget() == Form->NextButton) {
+        focusNextChild();
+    }
+    // While it had the focus "Nächstes" was the default button; Enter in the
+    // answer field presses "OK" again.
+    Form->SubmitButton->setDefault(true);
+}
+
+void TQuestionWindow::FocusAnswer() {
+    if (Form->Answer->isEnabled()) {
+        Form->Answer->setFocus();
+    }
+}
+
+void TQuestionWindow::closeEvent(QCloseEvent* event) {
+    FormClose();
+    TFixedDialog::closeEvent(event);
+}
+
 TFrageform::TFrageform(TProgramWindows& windows, QWidget* parent)
-    : QDialog(parent), Windows(windows) {
+    : TQuestionWindow(parent), Windows(windows) {
     setObjectName(QStringLiteral("TFrageform"));
-    setWindowTitle(QStringLiteral("Frage:"));
+}
+
+TQuizControlWindow& TFrageform::Control() const {
+    return *Windows.Quizcontrol;
 }
 
 } // namespace sermora

@@ -1,16 +1,78 @@
 #pragma once
 
-#include <QDialog>
+// The question window of a quiz run: it shows the current question, takes
+// the answer, tells at once whether it is right and moves on.
+//
+// Both quizzes use this one window; each has its own kind of it (the verb
+// quiz TFrageform here, the noun quiz TFrageform2) bound to its own control
+// window.
+
+#include "verbs/FixedDialog.h"
+
+#include <memory>
+#include <string>
+
+namespace Ui {
+class TFrageform;
+}
 
 namespace sermora {
 
 struct TProgramWindows;
+class TQuizControlWindow;
 
-class TFrageform : public QDialog {
+class TQuestionWindow : public TFixedDialog {
+    Q_OBJECT
+
+public:
+    ~TQuestionWindow() override;
+
+    // Shows the run's current question. An answered question comes with its
+    // stored answer, greyed out, and its verdict.
+    void Refresh();
+
+    // "OK": an empty answer skips to the next question; any other is judged
+    // and its verdict shown, and "Nächstes" takes the focus.
+    void SubmitButtonClick();
+
+    // "Nächstes": moves to the next question and, unless that is the last,
+    // puts the focus into the answer field when it takes answers.
+    void NextButtonClick();
+
+    // Closing the window ends the run, as closing the control window does.
+    void FormClose();
+
+    // The text in the answer field, as UTF-8.
+    std::string AnswerText() const;
+
+    void HideNextButton();
+
+    // Gives the answer field the focus, if it takes answers.
+    void FocusAnswer();
+
+protected:
+    explicit TQuestionWindow(QWidget* parent);
+
+    // The control window of this quiz.
+    virtual TQuizControlWindow& Control() const = 0;
+
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ShowVerdict(bool right);
+
+    std::unique_ptr<Ui::TFrageform> Form;
+};
+
+// The verb quiz's question window.
+class TFrageform : public TQuestionWindow {
     Q_OBJECT
 
 public:
     explicit TFrageform(TProgramWindows& windows, QWidget* parent = nullptr);
+
+protected:
+    TQuizControlWindow& Control() const override;
 
 private:
     TProgramWindows& Windows;

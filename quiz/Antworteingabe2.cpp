@@ -1,13 +1,17 @@
 #include "quiz/Antworteingabe2.h"
 
 #include "app/ProgramWindows.h"
+#include "quiz/NomenQuizKontrolle.h"
 
 namespace sermora {
 
 TFrageform2::TFrageform2(TProgramWindows& windows, QWidget* parent)
-    : QDialog(parent), Windows(windows) {
+    : TQuestionWindow(parent), Windows(windows) {
     setObjectName(QStringLiteral("TFrageform2"));
-    setWindowTitle(QStringLiteral("Frage:"));
+}
+
+TQuizControlWindow& TFrageform2::Control() const {
+    return *Windows.NounQuizControl;
 }
 
 } // namespace sermora

@@ -1,16 +1,20 @@
 #pragma once
 
-#include <QDialog>
+// The noun quiz's question window: the question window of the verb quiz,
+// bound to the noun quiz's control window.
+
+#include "quiz/Antworteingabe.h"
 
 namespace sermora {
 
-struct TProgramWindows;
-
-class TFrageform2 : public QDialog {
+class TFrageform2 : public TQuestionWindow {
     Q_OBJECT
 
 public:
     explicit TFrageform2(TProgramWindows& windows, QWidget* parent = nullptr);
+
+protected:
+    TQuizControlWindow& Control() const override;
 
 private:
     TProgramWindows& Windows;

@@ -1,13 +1,95 @@
 #include "quiz/Auswertung.h"
 
 #include "app/ProgramWindows.h"
+#include "quiz/Grading.h"
+#include "quiz/NomenQuizKontrolle.h"
+#include "quiz/QuizPictures.h"
+#include "quiz/Quizkontrolle.h"
+
+#include "ui_Auswertung.h"
+
+#include <QHideEvent>
+#include <QShowEvent>
 
 namespace sermora {
 
 TAuswertungsForm::TAuswertungsForm(TProgramWindows& windows, QWidget* parent)
-    : QDialog(parent), Windows(windows) {
+    : TFixedDialog(parent, TStartPosition::DesktopCentre, 35), Windows(windows),
+      Form(std::make_unique<Ui::TAuswertungsForm>()) {
+    Form->setupUi(this);
+    FixClientArea();
     setObjectName(QStringLiteral("TAuswertungsForm"));
-    setWindowTitle(QStringLiteral("Auswertung"));
+    Form->Image1->setPixmap(GradeStroke(Form->Image1->size()));
+    // The grade digit stands on the pen stroke.
+    Form->Label7->raise();
+    Form->BitBtn1->setIcon(CloseIcon());
+    connect(Form->BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+}
+
+TAuswertungsForm::~TAuswertungsForm() = default;
+
+void TAuswertungsForm::ShowFor(const TQuizRun& run) {
+    RunToScore = &run;
+    if (isVisible()) {
+        // Showing a visible window shows nothing new: score right here.
+        FormShow();
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+const TQuizRun* TAuswertungsForm::RunOfVisibleQuiz() const {
+    if (Windows.Quizcontrol->isVisible()) {
+        return &Windows.Quizcontrol->Run();
+    }
+    if (Windows.NounQuizControl->isVisible()) {
+        return &Windows.NounQuizControl->Run();
+    }
+    return nullptr;
+}
+
+void TAuswertungsForm::FormShow() {
+    const TQuizRun* run = RunToScore != nullptr ? RunToScore : RunOfVisibleQuiz();
+    RunToScore = nullptr;
+    if (run != nullptr) {
+        ShowNumbers(Evaluate(*run));
+    }
+}
+
+void TAuswertungsForm::ShowNumbers(const TEvaluation& evaluation) {
+    Form->Label10->setText(QString::number(evaluation.QuestionCount));
+    Form->Label3->setText(QString::number(evaluation.Answered));
+    Form->Label4->setText(QString::number(evaluation.Correct));
+    if (!evaluation.HasScore) {
+        // No questions: percentage and grade stay as they were.
+        return;
+    }
+    Form->Label5->setText(QString::number(evaluation.Percent));
+    Form->Label7->setText(QString::fromLatin1(evaluation.Grade.data(),
+                                              static_cast<qsizetype>(evaluation.Grade.size())));
+}
+
+void TAuswertungsForm::BitBtn1Click() {
+    if (isVisible()) {
+        hide();
+    }
+    BringBackMainWindow(Windows);
+}
+
+void TAuswertungsForm::showEvent(QShowEvent* event) {
+    const bool becomesVisible = !event->spontaneous();
+    TFixedDialog::showEvent(event);
+    if (becomesVisible) {
+        FormShow();
+    }
+}
+
+void TAuswertungsForm::hideEvent(QHideEvent* event) {
+    TFixedDialog::hideEvent(event);
+    if (!event->spontaneous()) {
+        BitBtn1Click();
+    }
 }
 
 } // namespace sermora

@@ -1,19 +1,55 @@
 #pragma once
 
-#include <QDialog>
+// The evaluation of a finished quiz run: how many questions, how many
+// answered, how many right, the percentage right and the school grade.
+// Both quizzes use it.
+
+#include "verbs/FixedDialog.h"
+
+#include <memory>
+
+namespace Ui {
+class TAuswertungsForm;
+}
 
 namespace sermora {
 
 struct TProgramWindows;
+struct TEvaluation;
+class TQuizRun;
 
-class TAuswertungsForm : public QDialog {
+class TAuswertungsForm : public TFixedDialog {
     Q_OBJECT
 
 public:
     explicit TAuswertungsForm(TProgramWindows& windows, QWidget* parent = nullptr);
+    ~TAuswertungsForm() override;
+
+    // "Fertig" of a quiz: scores `run` and shows the window, also when it is
+    // open already with the numbers of an earlier run.
+    void ShowFor(const TQuizRun& run);
+
+    // Runs whenever the window becomes visible: scores the run handed in by
+    // ShowFor, or else the run of the quiz whose control window is visible
+    // (the verb quiz first). With neither, the numbers stay as they are.
+    void FormShow();
+
+    // Runs whenever the window is hidden (its close button, its close box):
+    // the main window comes back.
+    void BitBtn1Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    const TQuizRun* RunOfVisibleQuiz() const;
+    void ShowNumbers(const TEvaluation& evaluation);
+
     TProgramWindows& Windows;
+    std::unique_ptr<Ui::TAuswertungsForm> Form;
+    // Set by ShowFor until the show it causes has scored it.
+    const TQuizRun* RunToScore = nullptr;
 };
 
 } // namespace sermora

@@ -1,13 +1,30 @@
 #include "quiz/NomenQuizKontrolle.h"
 
 #include "app/ProgramWindows.h"
+#include "quiz/Antworteingabe2.h"
+#include "quiz/NomenQuiz.h"
+#include "quiz/NounQuestions.h"
+
+#include <QToolButton>
 
 namespace sermora {
 
 TNounQuizControl::TNounQuizControl(TProgramWindows& windows, QWidget* parent)
-    : QDialog(parent), Windows(windows) {
+    : TQuizControlWindow(windows, parent) {
     setObjectName(QStringLiteral("TNounQuizControl"));
-    setWindowTitle(QStringLiteral("Quizkontrolle"));
+    FinishButton()->setObjectName(QStringLiteral("Finish2"));
+}
+
+TQuestionWindow& TNounQuizControl::QuestionWindow() const {
+    return *Windows.Frageform2;
+}
+
+bool TNounQuizControl::BuildRun(TQuizRun& run) const {
+    const TQuizEinstellungen& settings = *Windows.QuizEinstellungen;
+    const TNounQuizChoices choices = settings.Choices();
+    TRandom& random = Windows.Random;
+    return run.Start(QuestionCountFromText(settings.QuestionCountText()),
+                     [&](TQuizQuestion* prev) { return NewNounQuestion(prev, choices, random); });
 }
 
 } // namespace sermora

@@ -1,13 +1,178 @@
 #include "quiz/Quizkontrolle.h"
 
+#include "app/MainWindowNew.h"
 #include "app/ProgramWindows.h"
+#include "quiz/Antworteingabe.h"
+#include "quiz/Auswertung.h"
+#include "quiz/VerbQuestions.h"
+#include "quiz/VerbenQuizWindow.h"
+
+#include "ui_Quizkontrolle.h"
+
+#include <QCloseEvent>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace sermora {
 
+namespace {
+
+// Room between the question window and the control window under it.
+constexpr int WindowGap = 8;
+
+} // namespace
+
+void BringBackMainWindow(TProgramWindows& windows) {
+    QWidget* main = windows.MainWindowForm;
+    main->show();
+    main->raise();
+    main->activateWindow();
+}
+
+TQuizControlWindow::TQuizControlWindow(TProgramWindows& windows, QWidget* parent)
+    : TFixedDialog(parent, TStartPosition::Given, 33), Windows(windows),
+      Form(std::make_unique<Ui::TQuizcontrol>()) {
+    Form->setupUi(this);
+    FixClientArea();
+    connect(Form->SpeedButton1, &QToolButton::clicked, this, &TQuizControlWindow::ToBegin);
+    connect(Form->SpeedButton5, &QToolButton::clicked, this, &TQuizControlWindow::BackOne);
+    connect(Form->Finish, &QToolButton::clicked, this, &TQuizControlWindow::FinishClick);
+    connect(Form->SpeedButton3, &QToolButton::clicked, this, &TQuizControlWindow::ForwardOne);
+    connect(Form->SpeedButton4, &QToolButton::clicked, this, &TQuizControlWindow::ToEnd);
+}
+
+TQuizControlWindow::~TQuizControlWindow() = default;
+
+QToolButton* TQuizControlWindow::FinishButton() const {
+    return Form->Finish;
+}
+
+void TQuizControlWindow::StartQuiz() {
+    TQuestionWindow& questions = QuestionWindow();
+    questions.show();
+    // A run that cannot be built (the start buttons prevent that) leaves no
+    // chain: the question window then shows no question and takes no answer.
+    BuildRun(QuizRun);
+    ToBegin();
+    questions.Refresh();
+    questions.FocusAnswer();
+    // The bars follow on activation as well; refreshing here replaces the
+    // last run's numbers even where the window system does not activate
+    // the window.
+    RefreshBars();
+}
+
+template <class TMove> void TQuizControlWindow::Navigate(TMove move) {
+    TQuestionWindow& questions = QuestionWindow();
+    questions.HideNextButton();
+    move(QuizRun);
+    questions.Refresh();
+}
+
+void TQuizControlWindow::ToBegin() {
+    Navigate([](TQuizRun& run) { run.ToBegin(); });
+}
+
+void TQuizControlWindow::BackOne() {
+    Navigate([](TQuizRun& run) { run.BackOne(); });
+}
+
+void TQuizControlWindow::ForwardOne() {
+    Navigate([](TQuizRun& run) { run.ForwardOne(); });
+}
+
+void TQuizControlWindow::ToEnd() {
+    Navigate([](TQuizRun& run) { run.ToEnd(); });
+}
+
+void TQuizControlWindow::RefreshBars() {
+    if (!QuestionWindow().isVisible()) {
+        return;
+    }
+    // The digits repeat what the bars report, as they were set.
+    Form->ProgressBar1->setValue(QuizRun.AnsweredPercent());
+    Form->Label4->setText(QString::number(Form->ProgressBar1->value()));
+    Form->ProgressBar2->setValue(QuizRun.CorrectPercent());
+    Form->Label3->setText(QString::number(Form->ProgressBar2->value()));
+}
+
+bool TQuizControlWindow::CheckAnswer() {
+    const bool right = QuizRun.CheckAnswer(QuestionWindow().AnswerText());
+    RefreshBars();
+    return right;
+}
+
+void TQuizControlWindow::FinishClick() {
+    // The evaluation is told which run to score, so that with both quizzes
+    // open it scores the one whose "Fertig" was pressed.
+    Windows.AuswertungsForm->ShowFor(QuizRun);
+    hide();
+    QuestionWindow().hide();
+}
+
+void TQuizControlWindow::FormClose() {
+    QuizRun.Discard();
+    QuestionWindow().hide();
+    BringBackMainWindow(Windows);
+}
+
+void TQuizControlWindow::PlaceUnderQuestionWindow() {
+    // The first time, the window goes under the question window, so that
+    // neither covers the other; afterwards it stays where the pupil put it.
+    const QRect question = QuestionWindow().frameGeometry();
+    const QRect screenArea = screen()->availableGeometry();
+    const QSize frame = frameGeometry().size();
+    int x = question.x() + (question.width() - frame.width()) / 2;
+    int y = question.bottom() + 1 + WindowGap;
+    x = std::clamp(x, screenArea.left(),
+                   std::max(screenArea.left(), screenArea.right() + 1 - frame.width()));
+    y = std::clamp(y, screenArea.top(),
+                   std::max(screenArea.top(), screenArea.bottom() + 1 - frame.height()));
+    move(x, y);
+}
+
+void TQuizControlWindow::showEvent(QShowEvent* event) {
+    // Only the show that makes the window visible starts a run; the window
+    // system's own show events (after mapping, on restoring) do not.
+    const bool becomesVisible = !event->spontaneous();
+    TFixedDialog::showEvent(event);
+    if (becomesVisible) {
+        StartQuiz();
+        if (!Placed) {
+            Placed = true;
+            PlaceUnderQuestionWindow();
+        }
+    }
+}
+
+void TQuizControlWindow::changeEvent(QEvent* event) {
+    TFixedDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        RefreshBars();
+    }
+}
+
+void TQuizControlWindow::closeEvent(QCloseEvent* event) {
+    FormClose();
+    TFixedDialog::closeEvent(event);
+}
+
 TQuizcontrol::TQuizcontrol(TProgramWindows& windows, QWidget* parent)
-    : QDialog(parent), Windows(windows) {
+    : TQuizControlWindow(windows, parent) {
     setObjectName(QStringLiteral("TQuizcontrol"));
-    setWindowTitle(QStringLiteral("Quizkontrolle"));
+}
+
+TQuestionWindow& TQuizcontrol::QuestionWindow() const {
+    return *Windows.Frageform;
+}
+
+bool TQuizcontrol::BuildRun(TQuizRun& run) const {
+    const TVerbenQuiz& settings = *Windows.VerbenQuiz;
+    const TVerbQuizChoices choices = settings.Choices();
+    TRandom& random = Windows.Random;
+    return run.Start(QuestionCountFromText(settings.QuestionCountText()),
+                     [&](TQuizQuestion* prev) { return NewVerbQuestion(prev, choices, random); });
 }
 
 } // namespace sermora

@@ -1,13 +1,154 @@
 #include "quiz/VerbenQuizWindow.h"
 
 #include "app/ProgramWindows.h"
+#include "quiz/Quizkontrolle.h"
+#include "quiz/SettingsControls.h"
+
+#include "ui_VerbenQuizWindow.h"
 
 namespace sermora {
 
+namespace {
+
+// Object names of the grid's row and column parts. The box of tense t and
+// cell c is named TensePrefixes[t] + CellSuffixes[c], except for the four
+// future subjunctive places, which keep the names of their disabled boxes.
+constexpr std::array<const char*, VerbTenseCount> TensePrefixes = {
+    "Present", "Imperfekt", "Perfekt", "Pluperfekt", "Futur1", "Futur2"};
+constexpr std::array<const char*, VerbCellCount> CellSuffixes = {
+    "AktivIndikativ", "AktivKonjunktiv", "PassivIndikativ", "PassivKonjunktiv"};
+
+struct TDisabledBox {
+    std::size_t Tense;
+    std::size_t Cell;
+    const char* Name;
+};
+
+// The future has no subjunctive.
+constexpr std::array<TDisabledBox, 4> DisabledBoxes = {{
+    {tenseFutur1, cellActiveSubjunctive, "CheckBox7"},
+    {tenseFutur2, cellActiveSubjunctive, "CheckBox8"},
+    {tenseFutur1, cellPassiveSubjunctive, "CheckBox19"},
+    {tenseFutur2, cellPassiveSubjunctive, "CheckBox20"},
+}};
+
+QString BoxName(std::size_t tense, std::size_t cell) {
+    for (const TDisabledBox& box : DisabledBoxes) {
+        if (box.Tense == tense && box.Cell == cell) {
+            return QString::fromLatin1(box.Name);
+        }
+    }
+    return QString::fromLatin1(TensePrefixes[tense]) + QString::fromLatin1(CellSuffixes[cell]);
+}
+
+// The boxes of a group that the pupil can tick.
+std::vector<QCheckBox*> Tickable(std::initializer_list<QCheckBox*> boxes) {
+    std::vector<QCheckBox*> tickable;
+    for (QCheckBox* box : boxes) {
+        if (box->isEnabled()) {
+            tickable.push_back(box);
+        }
+    }
+    return tickable;
+}
+
+} // namespace
+
 TVerbenQuiz::TVerbenQuiz(TProgramWindows& windows, QWidget* parent)
-    : QDialog(parent), Windows(windows) {
+    : TFixedDialog(parent, TStartPosition::DesktopCentre, 32), Windows(windows),
+      Form(std::make_unique<Ui::TVerbenQuiz>()) {
+    Form->setupUi(this);
+    FixClientArea();
     setObjectName(QStringLiteral("TVerbenQuiz"));
-    setWindowTitle(QStringLiteral("Verben-Quiz Einstellungen"));
+    for (std::size_t tense = 0; tense < VerbTenseCount; ++tense) {
+        for (std::size_t cell = 0; cell < VerbCellCount; ++cell) {
+            Grid[tense][cell] = Form->Zeiten->findChild<QCheckBox*>(BoxName(tense, cell));
+            Q_ASSERT(Grid[tense][cell] != nullptr);
+        }
+    }
+    ClassBoxes = {Form->aKonjugation, Form->eKonjugation, Form->iKonjugationLang,
+                  Form->iKonjugationKurz, Form->KonsKonjugation};
+    Form->TotalAll->setFocus();
+    ConnectGroupButtons();
+}
+
+TVerbenQuiz::~TVerbenQuiz() = default;
+
+void TVerbenQuiz::ConnectGroupButtons() {
+    const std::array<QPushButton*, VerbTenseCount> tenseButtons = {
+        Form->AllPresent,    Form->AllImperfekt, Form->AllPerfekt,
+        Form->AllPluperfekt, Form->AllFutur1,    Form->AllFutur2};
+    for (std::size_t tense = 0; tense < VerbTenseCount; ++tense) {
+        connect(tenseButtons[tense], &QPushButton::clicked, this,
+                [this, tense] { ToggleTense(tense); });
+    }
+    const std::array<QPushButton*, VerbCellCount> columnButtons = {
+        Form->AllAktivIndikativ, Form->AllAktivKonjunktiv, Form->AllPassivIndikativ,
+        Form->AllPassivKonjunktiv};
+    for (std::size_t cell = 0; cell < VerbCellCount; ++cell) {
+        connect(columnButtons[cell], &QPushButton::clicked, this,
+                [this, cell] { ToggleColumn(cell); });
+    }
+    connect(Form->TotalAll, &QPushButton::clicked, this, &TVerbenQuiz::AllTimesClick);
+    connect(Form->Button1, &QPushButton::clicked, this, &TVerbenQuiz::AllKonj);
+    connect(Form->MarkAll, &QPushButton::clicked, this, &TVerbenQuiz::TotalAllClick);
+    connect(Form->StartButton, &QPushButton::clicked, this, &TVerbenQuiz::StartButtonClick);
+}
+
+TVerbQuizChoices TVerbenQuiz::Choices() const {
+    TVerbQuizChoices choices;
+    for (std::size_t verb = 0; verb < VerbClassCount; ++verb) {
+        choices.Classes[verb] = ClassBoxes[verb]->isChecked();
+    }
+    for (std::size_t tense = 0; tense < VerbTenseCount; ++tense) {
+        for (std::size_t cell = 0; cell < VerbCellCount; ++cell) {
+            const QCheckBox* box = Grid[tense][cell];
+            choices.Cells[tense][cell] = box->isEnabled() && box->isChecked();
+        }
+    }
+    return choices;
+}
+
+std::string TVerbenQuiz::QuestionCountText() const {
+    return Form->NoOfQuestions->text().toStdString();
+}
+
+void TVerbenQuiz::ToggleTense(std::size_t tense) {
+    const auto& row = Grid[tense];
+    ToggleGroup(Tickable({row[0], row[1], row[2], row[3]}));
+}
+
+void TVerbenQuiz::ToggleColumn(std::size_t cell) {
+    ToggleGroup(Tickable({Grid[0][cell], Grid[1][cell], Grid[2][cell], Grid[3][cell], Grid[4][cell],
+                          Grid[5][cell]}));
+}
+
+void TVerbenQuiz::AllTimesClick() {
+    for (std::size_t cell = 0; cell < VerbCellCount; ++cell) {
+        ToggleColumn(cell);
+    }
+}
+
+void TVerbenQuiz::AllKonj() {
+    ToggleGroup(ClassBoxes);
+}
+
+void TVerbenQuiz::TotalAllClick() {
+    AllTimesClick();
+    AllKonj();
+}
+
+void TVerbenQuiz::StartButtonClick() {
+    // A run needs a tense box and a class box to draw from, and at least
+    // one question.
+    if (!CanAsk(Choices()) || !StartsRun(QuestionCountText())) {
+        return;
+    }
+    // Its becoming visible builds the run, while this window still holds
+    // the choices.
+    Windows.Quizcontrol->show();
+    Windows.Quizcontrol->raise();
+    hide();
 }
 
 } // namespace sermora

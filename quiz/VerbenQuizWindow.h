@@ -1,19 +1,69 @@
 #pragma once
 
-#include <QDialog>
+// The verb quiz settings: which tenses, voices and moods (a grid of six
+// tenses by four columns) and which conjugation classes to ask about, how
+// many questions, and the start of a run.
+
+#include "quiz/VerbQuestions.h"
+#include "verbs/FixedDialog.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+namespace Ui {
+class TVerbenQuiz;
+}
 
 namespace sermora {
 
 struct TProgramWindows;
 
-class TVerbenQuiz : public QDialog {
+class TVerbenQuiz : public TFixedDialog {
     Q_OBJECT
 
 public:
     explicit TVerbenQuiz(TProgramWindows& windows, QWidget* parent = nullptr);
+    ~TVerbenQuiz() override;
+
+    // The ticked boxes, as the verb question generator takes them.
+    TVerbQuizChoices Choices() const;
+
+    // The text of the count field, as UTF-8.
+    std::string QuestionCountText() const;
+
+    // The "Alle" button of a tense row or of a column: the boxes of that
+    // row or column that can be ticked, by the toggle rule.
+    void ToggleTense(std::size_t tense);
+    void ToggleColumn(std::size_t cell);
+
+    // "A&lle": the four column toggles, left to right; each column decides
+    // for itself.
+    void AllTimesClick();
+
+    // "All&e": the five conjugation boxes, by the toggle rule.
+    void AllKonj();
+
+    // "Alles markiere&n": AllTimesClick, then AllKonj.
+    void TotalAllClick();
+
+    // "&Los geht's!": shows the verb quiz control window, which starts the
+    // run, and hides this window. Does nothing, silently, while no tense box
+    // or no class box is ticked or the count is 0.
+    void StartButtonClick();
 
 private:
+    void ConnectGroupButtons();
+
     TProgramWindows& Windows;
+    std::unique_ptr<Ui::TVerbenQuiz> Form;
+    // Grid[tense][cell]; the future subjunctive places hold the four
+    // disabled boxes.
+    std::array<std::array<QCheckBox*, VerbCellCount>, VerbTenseCount> Grid{};
+    // In the order of the built-in verbs: a, e, long i, short i, consonant.
+    std::array<QCheckBox*, VerbClassCount> ClassBoxes{};
 };
 
 } // namespace sermora

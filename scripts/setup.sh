@@ -13,6 +13,11 @@ packages=(
   xvfb xauth
 )
 
+# "setup.sh fuzz" adds the compiler and runtime of the fuzz targets.
+if [ "${1:-}" = fuzz ]; then
+  packages+=(clang-14 libclang-rt-14-dev)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

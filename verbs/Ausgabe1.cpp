@@ -1,13 +1,8 @@
 #include "verbs/Ausgabe1.h"
 
-#include "app/ProgramWindows.h"
-
 namespace sermora {
 
-TAusgabePassiv::TAusgabePassiv(TProgramWindows& windows, QWidget* parent)
-    : QDialog(parent), Windows(windows) {
-    setObjectName(QStringLiteral("TAusgabePassiv"));
-    setWindowTitle(QStringLiteral("Formen des Passivs"));
-}
+TAusgabePassiv::TAusgabePassiv(TProgramWindows& /*windows*/, QWidget* parent)
+    : TConjugationTable({"TAusgabePassiv", "Formen des Passivs", QPoint(319, 269), true}, parent) {}
 
 } // namespace sermora

@@ -1,19 +1,17 @@
 #pragma once
 
-#include <QDialog>
+#include "verbs/ConjugationTable.h"
 
 namespace sermora {
 
 struct TProgramWindows;
 
-class TAusgabePassiv : public QDialog {
+// The table of all passive forms.
+class TAusgabePassiv : public TConjugationTable {
     Q_OBJECT
 
 public:
     explicit TAusgabePassiv(TProgramWindows& windows, QWidget* parent = nullptr);
-
-private:
-    TProgramWindows& Windows;
 };
 
 } // namespace sermora

@@ -1,13 +1,8 @@
 #include "verbs/Ausgabe2.h"
 
-#include "app/ProgramWindows.h"
-
 namespace sermora {
 
-TAusgabeAktiv::TAusgabeAktiv(TProgramWindows& windows, QWidget* parent)
-    : QDialog(parent), Windows(windows) {
-    setObjectName(QStringLiteral("TAusgabeAktiv"));
-    setWindowTitle(QStringLiteral("Formen des Aktivs"));
-}
+TAusgabeAktiv::TAusgabeAktiv(TProgramWindows& /*windows*/, QWidget* parent)
+    : TConjugationTable({"TAusgabeAktiv", "Formen des Aktivs", QPoint(190, 175), false}, parent) {}
 
 } // namespace sermora

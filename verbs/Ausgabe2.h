@@ -1,19 +1,17 @@
 #pragma once
 
-#include <QDialog>
+#include "verbs/ConjugationTable.h"
 
 namespace sermora {
 
 struct TProgramWindows;
 
-class TAusgabeAktiv : public QDialog {
+// The table of all active forms.
+class TAusgabeAktiv : public TConjugationTable {
     Q_OBJECT
 
 public:
     explicit TAusgabeAktiv(TProgramWindows& windows, QWidget* parent = nullptr);
-
-private:
-    TProgramWindows& Windows;
 };
 
 } // namespace sermora

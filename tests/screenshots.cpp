@@ -1,0 +1,208 @@
+// Renders the program's windows to PNG files, for the README and for
+// checking their look: sermora_screenshots <folder>
+//
+// The program starts with a fixed seed, so every run shows the same saying.
+// Each area of the program has one function below that fills its windows
+// with typical data and saves them.
+
+#include "app/AboutWindow.h"
+#include "app/HelpViewer.h"
+#include "app/MainWindowNew.h"
+#include "app/Program.h"
+#include "nouns/Ausgabe3.h"
+#include "nouns/Nomenmodul.h"
+#include "quiz/Antworteingabe2.h"
+#include "quiz/Auswertung.h"
+#include "quiz/NomenQuiz.h"
+#include "quiz/NomenQuizKontrolle.h"
+#include "quiz/VerbenQuizWindow.h"
+#include "verbs/Ausgabe1.h"
+#include "verbs/Ausgabe2.h"
+#include "verbs/Verbenmodul.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QThread>
+#include <QTreeView>
+
+#include <cstdio>
+#include <functional>
+#include <utility>
+
+namespace {
+
+using sermora::Program;
+
+constexpr std::uint32_t Seed = 2;
+
+// Lets the windows lay themselves out and paint; waits at most `ms`
+// milliseconds for `ready` to become true.
+void Settle(
+    const std::function<bool()>& ready = [] { return true; }, int ms = 3000) {
+    QDeadlineTimer deadline(ms);
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(10);
+    } while (!ready() && !deadline.hasExpired());
+    QCoreApplication::processEvents();
+}
+
+int Failures = 0;
+
+// Saves what `window` shows as <folder>/<name>.png.
+void Save(QWidget* window, const QDir& folder, const QString& name) {
+    Settle();
+    const QString file = folder.filePath(name + QStringLiteral(".png"));
+    if (!window->grab().save(file)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+        ++Failures;
+        return;
+    }
+    std::printf("%s\n", qPrintable(file));
+}
+
+void ShootMainWindow(Program& program, const QDir& folder) {
+    Save(program.windows().MainWindowForm, folder, QStringLiteral("hauptfenster"));
+}
+
+void ShootAboutBox(Program& program, const QDir& folder) {
+    program.windows().MainWindowForm->ShowInfo();
+    Save(program.windows().AboutBox, folder, QStringLiteral("info"));
+    program.windows().AboutBox->hide();
+}
+
+void ShootHelpViewer(Program& program, const QDir& folder) {
+    sermora::TMainWindowForm* main = program.windows().MainWindowForm;
+    main->ShowHelp(sermora::HELP_CONTEXT, 12);
+    auto* viewer = main->findChild<QWidget*>(QStringLiteral("HelpViewer"));
+    auto* contents = viewer->findChild<QTreeView*>(QStringLiteral("HelpContents"));
+    if (contents != nullptr) {
+        // The contents tree is built in the background.
+        Settle([contents] { return contents->model()->rowCount() > 0; });
+        contents->expandAll();
+    }
+    Save(viewer, folder, QStringLiteral("hilfe"));
+    viewer->hide();
+}
+
+// The verb module and both conjugation tables, with a verb filled in.
+void ShootVerbWindows(Program& program, const QDir& folder) {
+    sermora::TVerbmodul* module = program.windows().Verbmodul;
+    module->show();
+    const std::pair<const char*, const char*> stems[] = {
+        {"Wortstamm", "laud"}, {"Perfektstamm", "laudav"}, {"Supinstamm", "laudat"}};
+    for (const auto& [edit, stem] : stems) {
+        module->findChild<QLineEdit*>(QLatin1String(edit))->setText(QLatin1String(stem));
+    }
+    module->findChild<QRadioButton*>(QStringLiteral("RadioButton1"))->setChecked(true);
+    module->findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+    Save(module, folder, QStringLiteral("verbmodul"));
+    Save(program.windows().AusgabeAktiv, folder, QStringLiteral("aktiv"));
+    Save(program.windows().AusgabePassiv, folder, QStringLiteral("passiv"));
+    module->close();
+}
+
+// The noun module and the declension table, with a noun declined.
+void ShootNounWindows(Program& program, const QDir& folder) {
+    sermora::TNomenmodulform* module = program.windows().Nomenmodulform;
+    module->show();
+    module->findChild<QLineEdit*>(QStringLiteral("NominativSing"))
+        ->setText(QStringLiteral("servus"));
+    module->findChild<QLineEdit*>(QStringLiteral("GenitivSing"))->setText(QStringLiteral("servi"));
+    module->findChild<QRadioButton*>(QStringLiteral("SexMale"))->setChecked(true);
+    module->findChild<QRadioButton*>(QStringLiteral("aoDekl"))->setChecked(true);
+    module->findChild<QPushButton*>(QStringLiteral("DeclineNoun"))->click();
+    Save(module, folder, QStringLiteral("substantive"));
+    Save(program.windows().AusgabeDeklination, folder, QStringLiteral("deklination"));
+    module->close();
+}
+
+// Ticks the named check boxes of a quiz settings window.
+void TickBoxes(QWidget* settings, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        settings->findChild<QCheckBox*>(QLatin1String(name))->setChecked(true);
+    }
+}
+
+// Answers the current question of a quiz run, right or wrong, and shows
+// the verdict.
+void AnswerQuestion(sermora::TQuestionWindow& questions, const sermora::TQuizControlWindow& control,
+                    bool right) {
+    const std::string& expected = control.Run().CurrentQuestion()->CorrectAnswer;
+    questions.findChild<QLineEdit*>(QStringLiteral("Answer"))
+        ->setText(QString::fromStdString(right ? expected : expected + "s"));
+    questions.SubmitButtonClick();
+}
+
+// The quiz windows: both settings windows, a verb run with a right and a
+// wrong answer and its control window, the evaluation after eight answers,
+// and a noun question.
+void ShootQuizWindows(Program& program, const QDir& folder) {
+    sermora::TProgramWindows& windows = program.windows();
+    sermora::TVerbenQuiz* verbSettings = windows.VerbenQuiz;
+    verbSettings->show();
+    TickBoxes(verbSettings, {"PresentAktivIndikativ", "PresentAktivKonjunktiv",
+                             "PerfektAktivIndikativ", "PerfektPassivIndikativ",
+                             "Futur1AktivIndikativ", "aKonjugation", "KonsKonjugation"});
+    Save(verbSettings, folder, QStringLiteral("verbenquiz"));
+    verbSettings->StartButtonClick();
+
+    sermora::TFrageform& questions = *windows.Frageform;
+    sermora::TQuizcontrol& control = *windows.Quizcontrol;
+    AnswerQuestion(questions, control, true);
+    Save(&questions, folder, QStringLiteral("frage-richtig"));
+    questions.NextButtonClick();
+    AnswerQuestion(questions, control, false);
+    Save(&questions, folder, QStringLiteral("frage-falsch"));
+    Save(&control, folder, QStringLiteral("quizkontrolle"));
+    for (int i = 0; i < 6; ++i) {
+        questions.NextButtonClick();
+        AnswerQuestion(questions, control, true);
+    }
+    control.FinishClick();
+    Save(windows.AuswertungsForm, folder, QStringLiteral("auswertung"));
+    windows.AuswertungsForm->hide();
+
+    sermora::TQuizEinstellungen* nounSettings = windows.QuizEinstellungen;
+    nounSettings->show();
+    TickBoxes(nounSettings, {"ao", "k", "i"});
+    Save(nounSettings, folder, QStringLiteral("substantivquiz"));
+    nounSettings->StartButtonClick();
+    sermora::TFrageform2& nounQuestions = *windows.Frageform2;
+    AnswerQuestion(nounQuestions, *windows.NounQuizControl, false);
+    Save(&nounQuestions, folder, QStringLiteral("frage-substantiv"));
+    nounQuestions.close();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <folder for the PNG files>\n", argv[0]);
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!QDir().mkpath(folder.path())) {
+        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        return 1;
+    }
+    Program program(Seed);
+    program.show();
+    Settle();
+
+    ShootMainWindow(program, folder);
+    ShootAboutBox(program, folder);
+    ShootHelpViewer(program, folder);
+    ShootVerbWindows(program, folder);
+    ShootNounWindows(program, folder);
+    ShootQuizWindows(program, folder);
+    return Failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,1242 @@
+// The quiz windows driven as a pupil drives them: ticking what to practise,
+// typing the count, typing answers and pressing Enter, moving through the
+// run, finishing it and reading the evaluation, closing windows.
+
+#include "app/Program.h"
+#include "quiz/NomenQuizKontrolle.h"
+#include "quiz/Quizkontrolle.h"
+#include "quiz/SettingsControls.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace sermora;
+
+namespace {
+
+// The four windows of one quiz, by object name.
+struct TQuizNames {
+    QString Settings;
+    QString Control;
+    QString Question;
+    QString Finish;
+};
+
+TQuizNames Names(const QString& quiz) {
+    if (quiz == "verb") {
+        return {"TVerbenQuiz", "TQuizcontrol", "TFrageform", "Finish"};
+    }
+    return {"TQuizEinstellungen", "TNounQuizControl", "TFrageform2", "Finish2"};
+}
+
+const QString Evaluation = QStringLiteral("TAuswertungsForm");
+const QString MainWindow = QStringLiteral("TMainWindowForm");
+const QString WrongPrefix = QStringLiteral("Falsch, die richtige Antwort lautet: ");
+
+// The twenty tense boxes that can be ticked and the five class boxes.
+QStringList VerbTenseBoxes() {
+    QStringList names;
+    for (const char* tense : {"Present", "Imperfekt", "Perfekt", "Pluperfekt"}) {
+        for (const char* cell :
+             {"AktivIndikativ", "AktivKonjunktiv", "PassivIndikativ", "PassivKonjunktiv"}) {
+            names << QString(tense) + cell;
+        }
+    }
+    for (const char* tense : {"Futur1", "Futur2"}) {
+        names << QString(tense) + "AktivIndikativ" << QString(tense) + "PassivIndikativ";
+    }
+    return names;
+}
+
+const QStringList VerbClassBoxes{"aKonjugation", "eKonjugation", "iKonjugationLang",
+                                 "iKonjugationKurz", "KonsKonjugation"};
+const QStringList FutureSubjunctiveBoxes{"CheckBox7", "CheckBox8", "CheckBox19", "CheckBox20"};
+const QStringList NounGroupBoxes{"ao", "e", "u", "k", "m", "i"};
+
+QStringList AllBoxes(const QString& quiz) {
+    return quiz == "verb" ? VerbTenseBoxes() + VerbClassBoxes : NounGroupBoxes;
+}
+
+QWidget* Window(const QString& name) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == name) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+template <class T> T* Control(const QString& window, const QString& name) {
+    QWidget* parent = Window(window);
+    return parent ? parent->findChild<T*>(name) : nullptr;
+}
+
+QString LabelText(const QString& window, const QString& name) {
+    QLabel* label = Control<QLabel>(window, name);
+    return label ? label->text() : QStringLiteral("<no %1>").arg(name);
+}
+
+const TQuizRun& RunOf(const QString& quiz) {
+    return qobject_cast<TQuizControlWindow*>(Window(Names(quiz).Control))->Run();
+}
+
+QString Expected(const QString& quiz) {
+    return QString::fromStdString(RunOf(quiz).CurrentQuestion()->CorrectAnswer);
+}
+
+int CurrentNumber(const QString& quiz) {
+    return RunOf(quiz).CurrentQuestion()->Number;
+}
+
+QLineEdit* Answer(const QString& quiz) {
+    return Control<QLineEdit>(Names(quiz).Question, "Answer");
+}
+
+bool Shown(const QString& window, const QString& control) {
+    QWidget* widget = Control<QWidget>(window, control);
+    return widget != nullptr && widget->isVisible();
+}
+
+QStringList CheckedBoxes(const QString& window) {
+    QStringList checked;
+    for (QCheckBox* box : Window(window)->findChildren<QCheckBox*>()) {
+        if (box->isChecked()) {
+            checked << box->objectName();
+        }
+    }
+    checked.sort();
+    return checked;
+}
+
+void Click(QAbstractButton* button) {
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Clicks the boxes of the settings window so that exactly `names` are
+// ticked; the pointer hits the indicator, as a pupil's click does.
+void Tick(const QString& window, const QStringList& names) {
+    for (QCheckBox* box : Window(window)->findChildren<QCheckBox*>()) {
+        if (box->isEnabled() && box->isChecked() != names.contains(box->objectName())) {
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        }
+    }
+}
+
+// Types like a keyboard does, after clearing the field.
+void TypeInto(QLineEdit* edit, const QString& text) {
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    for (QChar ch : text) {
+        QTest::keyClick(edit, ch.toLatin1());
+    }
+}
+
+// Enter in a window, wherever its focus is.
+void PressEnter(const QString& window) {
+    QWidget* w = Window(window);
+    QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return);
+}
+
+// Types the answer into the question window and presses Enter in the field.
+void SubmitAnswer(const QString& quiz, const QString& text) {
+    TypeInto(Answer(quiz), text);
+    QTest::keyClick(Answer(quiz), Qt::Key_Return);
+}
+
+// Opens the quiz's settings, ticks `boxes`, types `count` and clicks
+// "&Los geht's!". True when the run started.
+bool StartRun(const QString& quiz, const QStringList& boxes, const QString& count = "10") {
+    const TQuizNames names = Names(quiz);
+    Window(names.Settings)->show();
+    Tick(names.Settings, boxes);
+    TypeInto(Control<QLineEdit>(names.Settings, "NoOfQuestions"), count);
+    QTest::mouseClick(Control<QPushButton>(names.Settings, "StartButton"), Qt::LeftButton);
+    return Window(names.Control)->isVisible() && Window(names.Question)->isVisible() &&
+           RunOf(quiz).HasRun();
+}
+
+// Answers the questions from the current one on: 'r' right, 'w' wrong
+// (one letter too many), '-' skipped with an empty Enter. After each
+// answer a second Enter moves on.
+void AnswerByPattern(const QString& quiz, const QString& pattern) {
+    for (QChar mark : pattern) {
+        if (mark == '-') {
+            SubmitAnswer(quiz, "");
+        } else {
+            SubmitAnswer(quiz, Expected(quiz) + (mark == 'w' ? "x" : ""));
+            PressEnter(Names(quiz).Question);
+        }
+    }
+}
+
+// Makes `window` the active window, as a click into it does. Activations
+// asked for before (a window shown, the main window brought back) arrive
+// first, so that none of them takes the activation away afterwards.
+bool Activate(QWidget* window) {
+    QTest::qWait(10);
+    // The offscreen platform ignores the activation of the window it last
+    // activated, even after that window was hidden; going through the main
+    // window (always open in the program) makes it count.
+    QWidget* main = Window(MainWindow);
+    if (window != main && QGuiApplication::focusWindow() == window->windowHandle()) {
+        main->show();
+        main->activateWindow();
+        if (!QTest::qWaitForWindowActive(main)) {
+            return false;
+        }
+    }
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window)) {
+        return false;
+    }
+    QTest::qWait(10);
+    return window->isActiveWindow();
+}
+
+// The five numbers of the evaluation window, top to bottom.
+QString EvaluationNumbers() {
+    QStringList numbers;
+    for (const char* label : {"Label10", "Label3", "Label4", "Label5", "Label7"}) {
+        numbers << LabelText(Evaluation, label);
+    }
+    return numbers.join(' ');
+}
+
+QMessageBox* OpenMessage() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
+// The offscreen platform cannot raise windows or pass on size hints, and
+// says so every time.
+QtMessageHandler DefaultMessageHandler = nullptr;
+
+void DropRaiseWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("This plugin does not support"))) {
+        return;
+    }
+    DefaultMessageHandler(type, context, text);
+}
+
+} // namespace
+
+class TestQuizWindows : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Program> App;
+
+private Q_SLOTS:
+    void initTestCase() {
+        DefaultMessageHandler = qInstallMessageHandler(DropRaiseWarnings);
+        App = std::make_unique<Program>(20240611);
+    }
+
+    void cleanupTestCase() { App.reset(); }
+
+    // Every test starts with no quiz window open and the settings as a fresh
+    // program has them, except the design captions of the first tests, which
+    // no reset touches.
+    void init() {
+        for (const QString quiz : {"verb", "noun"}) {
+            const TQuizNames names = Names(quiz);
+            if (Window(names.Control)->isVisible()) {
+                Window(names.Control)->close();
+            }
+            Window(names.Settings)->hide();
+            for (QCheckBox* box : Window(names.Settings)->findChildren<QCheckBox*>()) {
+                box->setChecked(false);
+            }
+            Control<QLineEdit>(names.Settings, "NoOfQuestions")->setText("10");
+        }
+        Window(Evaluation)->hide();
+        QVERIFY(!OpenMessage());
+    }
+
+    // Before any run.
+
+    void windowFrames_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QSize>("clientArea");
+        QTest::addColumn<int>("helpContext");
+        // A null start position means centred on the desktop; (-1, -1) that the
+        // window is checked unshown (showing a control window starts a run).
+        QTest::addColumn<QPoint>("start");
+        struct TFrame {
+            const char* Window;
+            const char* Caption;
+            QSize ClientArea;
+            int HelpContext;
+            QPoint Start;
+        };
+        const TFrame frames[] = {
+            {"TVerbenQuiz", "Verben-Quiz Einstellungen", {433, 353}, 32, {}},
+            {"TQuizEinstellungen", "Substantiv-Quiz Einstellungen", {432, 194}, 34, {293, 72}},
+            {"TAuswertungsForm", "Auswertung", {225, 241}, 35, {}},
+            {"TFrageform", "Frage:", {339, 133}, 33, {}},
+            {"TFrageform2", "Frage:", {339, 133}, 33, {}},
+            {"TQuizcontrol", "Quizkontrolle", {335, 126}, 33, {-1, -1}},
+            {"TNounQuizControl", "Quizkontrolle", {335, 126}, 33, {-1, -1}},
+        };
+        for (const TFrame& f : frames) {
+            QTest::newRow(f.Window)
+                << f.Window << f.Caption << f.ClientArea << f.HelpContext << f.Start;
+        }
+    }
+
+    void windowFrames() {
+        QFETCH(QString, window);
+        QFETCH(QString, caption);
+        QFETCH(QSize, clientArea);
+        QFETCH(int, helpContext);
+        QFETCH(QPoint, start);
+        QWidget* w = Window(window);
+        QVERIFY(w);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(w->windowTitle(), caption);
+        QCOMPARE(w->size(), clientArea);
+        QCOMPARE(w->minimumSize(), clientArea);
+        QCOMPARE(w->maximumSize(), clientArea);
+        QCOMPARE(w->property("helpContext").toInt(), helpContext);
+        if (start == QPoint(-1, -1)) {
+            return;
+        }
+        w->show();
+        if (start.isNull()) {
+            const QPoint offCentre = w->geometry().center() - w->screen()->geometry().center();
+            QVERIFY2(offCentre.manhattanLength() <= 10,
+                     qPrintable(QString("off by %1,%2").arg(offCentre.x()).arg(offCentre.y())));
+        } else {
+            QTRY_COMPARE(w->pos(), start);
+        }
+        // No cancel button: Escape leaves the window open.
+        QTest::keyClick(w, Qt::Key_Escape);
+        QVERIFY(w->isVisible());
+        w->hide();
+    }
+
+    void captionsAtStart_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        struct TCaption {
+            const char* Window;
+            const char* Control;
+            const char* Text;
+        };
+        const TCaption captions[] = {
+            {"TQuizcontrol", "SpeedButton1", "|<"},
+            {"TQuizcontrol", "SpeedButton5", "<"},
+            {"TQuizcontrol", "Finish", "Fertig"},
+            {"TQuizcontrol", "SpeedButton3", ">"},
+            {"TQuizcontrol", "SpeedButton4", ">|"},
+            {"TQuizcontrol", "Label1", "Beantwortete Fragen:"},
+            {"TQuizcontrol", "Label2", "Richtige Antworten:"},
+            {"TQuizcontrol", "Label5", "%"},
+            {"TQuizcontrol", "Label6", "%"},
+            {"TNounQuizControl", "Finish2", "Fertig"},
+            {"TNounQuizControl", "SpeedButton4", ">|"},
+            {"TNounQuizControl", "Label1", "Beantwortete Fragen:"},
+            {"TFrageform", "QuestionNo", "Frage 0:"},
+            {"TFrageform", "SubmitButton", "OK"},
+            {"TFrageform", "NextButton", "Nächstes"},
+            {"TFrageform2", "QuestionNo", "Frage 0:"},
+            {"TFrageform2", "NextButton", "Nächstes"},
+            {"TAuswertungsForm", "Label9", "Fragen insgesamt:"},
+            {"TAuswertungsForm", "Label1", "davon beantwortet:"},
+            {"TAuswertungsForm", "Label2", "dabei richtig:"},
+            {"TAuswertungsForm", "Label6", "% richtig"},
+            {"TAuswertungsForm", "Label8", "Zensur:"},
+            {"TAuswertungsForm", "BitBtn1", "&Close"},
+            {"TAuswertungsForm", "Label10", "0"},
+            {"TAuswertungsForm", "Label3", "0"},
+            {"TAuswertungsForm", "Label4", "0"},
+            {"TAuswertungsForm", "Label5", "0"},
+            {"TAuswertungsForm", "Label7", "6"},
+            {"TVerbenQuiz", "Zeiten", "zu testende Zeiten"},
+            {"TVerbenQuiz", "Konjugationen", "zu testende Konjugationen"},
+            {"TVerbenQuiz", "TotalAll", "A&lle"},
+            {"TVerbenQuiz", "AllPresent", "Alle"},
+            {"TVerbenQuiz", "AllFutur2", "Alle"},
+            {"TVerbenQuiz", "AllPassivKonjunktiv", "Alle"},
+            {"TVerbenQuiz", "aKonjugation", "&a-Konjugation"},
+            {"TVerbenQuiz", "eKonjugation", "&e-Konjugation"},
+            {"TVerbenQuiz", "KonsKonjugation", "&kons. Konjugation"},
+            {"TVerbenQuiz", "iKonjugationLang", "i-Konjugation (&lang)"},
+            {"TVerbenQuiz", "iKonjugationKurz", "&i-Konjugation (kurz)"},
+            {"TVerbenQuiz", "Button1", "All&e"},
+            {"TVerbenQuiz", "Label13", "Anzahl der Fragen:"},
+            {"TVerbenQuiz", "MarkAll", "Alles markiere&n"},
+            {"TVerbenQuiz", "StartButton", "&Los geht's!"},
+            {"TQuizEinstellungen", "GroupBox1", "zu testende Deklinationen"},
+            {"TQuizEinstellungen", "ao", "Standard-Deklination (servus, serva, tectum)"},
+            {"TQuizEinstellungen", "e", "e-Deklination (res)"},
+            {"TQuizEinstellungen", "u", "u-Deklination (fructus / genu)"},
+            {"TQuizEinstellungen", "k", "konsunantische Deklination (consul)"},
+            {"TQuizEinstellungen", "m", "Mischklasse (gens)"},
+            {"TQuizEinstellungen", "i", "i-Deklination (turris, mare)"},
+            {"TQuizEinstellungen", "Label13", "Anzahl der Fragen:"},
+            {"TQuizEinstellungen", "StartButton", "&Los geht's!"},
+            {"TQuizEinstellungen", "MarkAll", "Alle markiere&n"},
+        };
+        for (const TCaption& c : captions) {
+            QTest::addRow("%s %s", c.Window, c.Control)
+                << c.Window << c.Control << QString::fromUtf8(c.Text);
+        }
+    }
+
+    void captionsAtStart() {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        QWidget* widget = Control<QWidget>(window, control);
+        QVERIFY(widget);
+        widget->ensurePolished();
+        QString shown;
+        int room = widget->width();
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            shown = label->text();
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            shown = button->text();
+            // Frame, indicator and icon take their share of a button.
+            room -= qobject_cast<QCheckBox*>(widget) ? 20 : 10 + (button->icon().isNull() ? 0 : 20);
+        } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+            shown = group->title();
+        }
+        QCOMPARE(shown, text);
+        // The caption is not clipped, and the control lies inside its window.
+        QString plain = text;
+        plain.remove('&');
+        QVERIFY2(widget->fontMetrics().horizontalAdvance(plain) <= room,
+                 qPrintable(QString("%1 wide, room %2")
+                                .arg(widget->fontMetrics().horizontalAdvance(plain))
+                                .arg(room)));
+        const QRect inWindow(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+        QVERIFY(widget->window()->rect().contains(inWindow));
+    }
+
+    void layout_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        // The control that lies exactly under it.
+        QTest::addColumn<QString>("covers");
+        for (const char* window : {"TFrageform", "TFrageform2"}) {
+            QTest::addRow("%s NextButton", window) << window << "NextButton"
+                                                   << "SubmitButton";
+            QTest::addRow("%s WrongAnswerPic", window) << window << "WrongAnswerPic"
+                                                       << "RightAnswerPic";
+        }
+        QTest::newRow("grade on the pen stroke") << Evaluation << "Label7"
+                                                 << "Image1";
+    }
+
+    void layout() {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QString, covers);
+        QWidget* widget = Control<QWidget>(window, control);
+        QWidget* under = Control<QWidget>(window, covers);
+        QVERIFY(widget && under);
+        QCOMPARE(widget->geometry(), under->geometry());
+        // Later siblings are drawn on top.
+        const QObjectList& siblings = widget->parentWidget()->children();
+        QVERIFY(siblings.indexOf(widget) > siblings.indexOf(under));
+    }
+
+    void fonts_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<bool>("underline");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("verb question number") << "TFrageform"
+                                              << "QuestionNo" << 16 << true << QColor("#800080");
+        QTest::newRow("noun question number") << "TFrageform2"
+                                              << "QuestionNo" << 16 << true << QColor("#800080");
+        QTest::newRow("grade") << "TAuswertungsForm"
+                               << "Label7" << 35 << false << QColor("#ff0000");
+    }
+
+    void fonts() {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(int, pixelSize);
+        QFETCH(bool, underline);
+        QFETCH(QColor, colour);
+        QLabel* label = Control<QLabel>(window, control);
+        QVERIFY(label);
+        label->ensurePolished();
+        QCOMPARE(label->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(label->font().pixelSize(), pixelSize);
+        QVERIFY(label->font().bold());
+        QCOMPARE(label->font().underline(), underline);
+        QCOMPARE(label->palette().color(QPalette::WindowText), colour);
+        // Every other control keeps the form font.
+        QLabel* plain = Control<QLabel>(window, window == Evaluation ? "Label8" : "Question");
+        QCOMPARE(plain->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(plain->font().pixelSize(), 11);
+    }
+
+    void settingsAtStart_data() {
+        QTest::addColumn<QString>("quiz");
+        QTest::newRow("verb") << "verb";
+        QTest::newRow("noun") << "noun";
+    }
+
+    void settingsAtStart() {
+        QFETCH(QString, quiz);
+        const QString settings = Names(quiz).Settings;
+        auto* count = Control<TQuestionCountEdit>(settings, "NoOfQuestions");
+        QVERIFY(count);
+        QCOMPARE(count->text(), QStringLiteral("10"));
+        QCOMPARE(count->inputMask(), QStringLiteral("99;_"));
+        QCOMPARE(count->maxLength(), 2);
+        QCOMPARE(CheckedBoxes(settings), QStringList());
+
+        QStringList boxes =
+            AllBoxes(quiz) + (quiz == "verb" ? FutureSubjunctiveBoxes : QStringList());
+        boxes.sort();
+        QStringList present;
+        for (QCheckBox* box : Window(settings)->findChildren<QCheckBox*>()) {
+            present << box->objectName();
+            QCOMPARE(box->isEnabled(), !FutureSubjunctiveBoxes.contains(box->objectName()));
+            if (quiz == "verb") {
+                // The grid's boxes carry no text; the class boxes do.
+                QCOMPARE(box->text().isEmpty(), !VerbClassBoxes.contains(box->objectName()));
+            }
+        }
+        present.sort();
+        QCOMPARE(present, boxes);
+
+        // The first opening puts the focus on "A&lle" (verb quiz) or the first
+        // group box (noun quiz).
+        Window(settings)->show();
+        QCOMPARE(Window(settings)->focusWidget()->objectName(),
+                 quiz == "verb" ? QStringLiteral("TotalAll") : QStringLiteral("ao"));
+    }
+
+    // Settings.
+
+    void toggleButtons_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("after");
+        const QStringList present{"PresentAktivIndikativ", "PresentAktivKonjunktiv",
+                                  "PresentPassivIndikativ", "PresentPassivKonjunktiv"};
+        const QStringList activeIndicative{"PresentAktivIndikativ", "ImperfektAktivIndikativ",
+                                           "PerfektAktivIndikativ", "PluperfektAktivIndikativ",
+                                           "Futur1AktivIndikativ",  "Futur2AktivIndikativ"};
+        const QStringList activeSubjunctive{"PresentAktivKonjunktiv", "ImperfektAktivKonjunktiv",
+                                            "PerfektAktivKonjunktiv", "PluperfektAktivKonjunktiv"};
+        QStringList otherColumns = VerbTenseBoxes();
+        for (const QString& name : activeIndicative) {
+            otherColumns.removeOne(name);
+        }
+        const QString V = "TVerbenQuiz";
+        const QString N = "TQuizEinstellungen";
+
+        QTest::newRow("row with three of four")
+            << V << present.mid(0, 3) << "AllPresent" << present;
+        QTest::newRow("full row clears") << V << present << "AllPresent" << QStringList();
+        QTest::newRow("row leaves other rows")
+            << V << QStringList{"PerfektAktivIndikativ"} << "AllImperfekt"
+            << QStringList{"PerfektAktivIndikativ", "ImperfektAktivIndikativ",
+                           "ImperfektAktivKonjunktiv", "ImperfektPassivIndikativ",
+                           "ImperfektPassivKonjunktiv"};
+        QTest::newRow("future row") << V << QStringList() << "AllFutur1"
+                                    << QStringList{"Futur1AktivIndikativ", "Futur1PassivIndikativ"};
+        QTest::newRow("full future row clears")
+            << V << QStringList{"Futur2AktivIndikativ", "Futur2PassivIndikativ"} << "AllFutur2"
+            << QStringList();
+        QTest::newRow("subjunctive column skips the future")
+            << V << QStringList() << "AllAktivKonjunktiv" << activeSubjunctive;
+        QTest::newRow("indicative column")
+            << V << QStringList{"Futur1AktivIndikativ"} << "AllAktivIndikativ" << activeIndicative;
+        QTest::newRow("A&lle with one column full")
+            << V << activeIndicative << "TotalAll" << otherColumns;
+        QTest::newRow("A&lle from nothing") << V << QStringList() << "TotalAll" << VerbTenseBoxes();
+        QTest::newRow("A&lle leaves the classes") << V << VerbClassBoxes.mid(0, 2) << "TotalAll"
+                                                  << VerbTenseBoxes() + VerbClassBoxes.mid(0, 2);
+        QTest::newRow("All&e with some classes")
+            << V << VerbClassBoxes.mid(1, 1) << "Button1" << VerbClassBoxes;
+        QTest::newRow("All&e with all classes clears")
+            << V << VerbClassBoxes << "Button1" << QStringList();
+        QTest::newRow("MarkAll from nothing")
+            << V << QStringList() << "MarkAll" << VerbTenseBoxes() + VerbClassBoxes;
+        QTest::newRow("MarkAll with everything clears")
+            << V << VerbTenseBoxes() + VerbClassBoxes << "MarkAll" << QStringList();
+        QTest::newRow("MarkAll with only the classes full")
+            << V << VerbClassBoxes << "MarkAll" << VerbTenseBoxes();
+
+        QTest::newRow("noun MarkAll from nothing")
+            << N << QStringList() << "MarkAll" << NounGroupBoxes;
+        QTest::newRow("noun MarkAll with some")
+            << N << QStringList{"e", "i"} << "MarkAll" << NounGroupBoxes;
+        QTest::newRow("noun MarkAll with all clears")
+            << N << NounGroupBoxes << "MarkAll" << QStringList();
+    }
+
+    void toggleButtons() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, before);
+        QFETCH(QString, button);
+        QFETCH(QStringList, after);
+        Window(window)->show();
+        Tick(window, before);
+        Click(Control<QPushButton>(window, button));
+        after.sort();
+        QCOMPARE(CheckedBoxes(window), after);
+        // Group buttons never start anything.
+        QVERIFY(Window(window)->isVisible());
+    }
+
+    void startRefusals_data() {
+        QTest::addColumn<QString>("quiz");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QString>("count");
+        QTest::newRow("verb, nothing ticked") << "verb" << QStringList() << "10";
+        QTest::newRow("verb, only classes") << "verb" << VerbClassBoxes << "10";
+        QTest::newRow("verb, only tenses") << "verb" << VerbTenseBoxes() << "10";
+        QTest::newRow("verb, count 00") << "verb" << VerbTenseBoxes() + VerbClassBoxes << "00";
+        QTest::newRow("noun, nothing ticked") << "noun" << QStringList() << "10";
+        QTest::newRow("noun, count 00") << "noun" << NounGroupBoxes << "00";
+    }
+
+    void startRefusals() {
+        QFETCH(QString, quiz);
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, count);
+        const TQuizNames names = Names(quiz);
+        QVERIFY(!StartRun(quiz, boxes, count));
+        QVERIFY(Window(names.Settings)->isVisible());
+        QVERIFY(!Window(names.Control)->isVisible());
+        QVERIFY(!Window(names.Question)->isVisible());
+        QVERIFY(!RunOf(quiz).HasRun());
+        // Enter refuses just the same, and nothing says why.
+        PressEnter(names.Settings);
+        QVERIFY(!Window(names.Control)->isVisible());
+        QVERIFY(!OpenMessage());
+        boxes.sort();
+        QCOMPARE(CheckedBoxes(names.Settings), boxes);
+    }
+
+    void countField_data() {
+        QTest::addColumn<QString>("quiz");
+        QTest::addColumn<QString>("typed");
+        // Start with Enter while the field has the focus, not with a click.
+        QTest::addColumn<bool>("enterInField");
+        QTest::addColumn<int>("questions");
+        for (const QString quiz : {"verb", "noun"}) {
+            const QByteArray q = quiz.toLatin1();
+            QTest::addRow("%s 05", q.data()) << quiz << "05" << false << 5;
+            QTest::addRow("%s 01", q.data()) << quiz << "01" << false << 1;
+            QTest::addRow("%s 99", q.data()) << quiz << "99" << false << 99;
+            QTest::addRow("%s 37 by Enter", q.data()) << quiz << "37" << true << 37;
+            // An incomplete entry never left the field: it counts as typed.
+            QTest::addRow("%s 5_ by Enter", q.data()) << quiz << "5" << true << 5;
+        }
+    }
+
+    void countField() {
+        QFETCH(QString, quiz);
+        QFETCH(QString, typed);
+        QFETCH(bool, enterInField);
+        QFETCH(int, questions);
+        const TQuizNames names = Names(quiz);
+        Window(names.Settings)->show();
+        Tick(names.Settings, AllBoxes(quiz));
+        auto* count = Control<QLineEdit>(names.Settings, "NoOfQuestions");
+        TypeInto(count, typed);
+        if (enterInField) {
+            QTest::keyClick(count, Qt::Key_Return);
+        } else {
+            Click(Control<QPushButton>(names.Settings, "StartButton"));
+        }
+        QVERIFY(Window(names.Control)->isVisible());
+        QVERIFY(!Window(names.Settings)->isVisible());
+        QCOMPARE(RunOf(quiz).QuestionCount(), questions);
+        Click(Control<QToolButton>(names.Control, "SpeedButton4"));
+        QCOMPARE(LabelText(names.Question, "QuestionNo"), QString("Frage %1:").arg(questions));
+        // The settings keep what was typed for the next run.
+        QCOMPARE(count->displayText(), typed.size() == 2 ? typed : typed + "_");
+    }
+
+    void incompleteCount_data() {
+        QTest::addColumn<QString>("quiz");
+        QTest::addColumn<int>("leaveKey");
+        QTest::newRow("verb, Tab") << "verb" << int(Qt::Key_Tab);
+        QTest::newRow("verb, Shift+Tab") << "verb" << int(Qt::Key_Backtab);
+        QTest::newRow("noun, Tab") << "noun" << int(Qt::Key_Tab);
+    }
+
+    void incompleteCount() {
+        QFETCH(QString, quiz);
+        QFETCH(int, leaveKey);
+        QWidget* settings = Window(Names(quiz).Settings);
+        auto* count = Control<QLineEdit>(Names(quiz).Settings, "NoOfQuestions");
+        settings->show();
+        QVERIFY(Activate(settings));
+        count->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(count->hasFocus());
+        TypeInto(count, "5");
+        QCOMPARE(count->displayText(), QStringLiteral("5_"));
+
+        // Leaving is refused with the field's message; the focus stays.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(leaveKey));
+        QTRY_VERIFY(OpenMessage());
+        QMessageBox* message = OpenMessage();
+        QCOMPARE(message->text(),
+                 QStringLiteral("Invalid input value.  Use escape key to abandon changes"));
+        QCOMPARE(settings->focusWidget(), count);
+        Click(message->button(QMessageBox::Ok));
+        QTRY_VERIFY(!OpenMessage());
+        // Back in the window (the window system activates it again), the
+        // field has the focus.
+        QVERIFY(Activate(settings));
+        QTRY_VERIFY(count->hasFocus());
+        QCOMPARE(count->displayText(), QStringLiteral("5_"));
+
+        // Escape abandons the change: the last complete value comes back, and
+        // the window stays open.
+        QTest::keyClick(count, Qt::Key_Escape);
+        QCOMPARE(count->text(), QStringLiteral("10"));
+        QVERIFY(settings->isVisible());
+
+        // A complete entry lets the focus go, without a message.
+        TypeInto(count, "07");
+        QTest::keyClick(count, Qt::Key(leaveKey));
+        QTRY_VERIFY(!count->hasFocus());
+        QTest::qWait(20);
+        QVERIFY(!OpenMessage());
+        QVERIFY(!count->hasFocus());
+        // Escape later brings back the last complete value, not the first.
+        TypeInto(count, "3");
+        QTest::keyClick(count, Qt::Key_Escape);
+        QCOMPARE(count->text(), QStringLiteral("07"));
+    }
+
+    void choicesReachQuestions_data() {
+        QTest::addColumn<QString>("quiz");
+        QTest::addColumn<QStringList>("boxes");
+        // Every question and every expected answer of the run match these.
+        QTest::addColumn<QString>("questionPattern");
+        QTest::addColumn<QString>("answerPattern");
+        QTest::newRow("verb, Futur II passive of regere")
+            << "verb" << QStringList{"Futur2PassivIndikativ", "KonsKonjugation"}
+            << R"(^[123]\. Person Futur II Passiv (Singular|Plural) von regere$)"
+            << R"(^rect(us|i) (ero|eris|erit|erimus|eritis|erunt)$)";
+        QTest::newRow("verb, perfect of audire")
+            << "verb" << QStringList{"PerfektAktivIndikativ", "iKonjugationLang"}
+            << R"(^[123]\. Person Indikativ Perfekt Aktiv (Singular|Plural) von audire$)"
+            << R"(^audiv(i|isti|it|imus|istis|erunt)$)";
+        QTest::newRow("verb, passive perfect of capere")
+            << "verb" << QStringList{"PerfektPassivIndikativ", "iKonjugationKurz"}
+            << R"(^[123]\. Person Indikativ Perfekt Passiv (Singular|Plural) von capere$)"
+            << R"(^capt(us|i) (sum|es|est|sumus|estis|sunt)$)";
+        QTest::newRow("verb, passive subjunctives")
+            << "verb"
+            << QStringList{"PresentPassivKonjunktiv", "ImperfektPassivKonjunktiv",
+                           "PerfektPassivKonjunktiv", "PluperfektPassivKonjunktiv", "aKonjugation"}
+            << R"(^[123]\. Person Konjunktiv \w+ Passiv (Singular|Plural) von laudare$)"
+            << R"(^laud)";
+        QTest::newRow("noun, only i")
+            << "noun" << QStringList{"i"} << R"(^\w+ (Singular|Plural) von (turris|mare)\?$)"
+            << R"(^(turr|mar))";
+        QTest::newRow("noun, only e")
+            << "noun" << QStringList{"e"} << R"(^\w+ (Singular|Plural) von res\?$)"
+            << R"(^r)";
+    }
+
+    void choicesReachQuestions() {
+        QFETCH(QString, quiz);
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, questionPattern);
+        QFETCH(QString, answerPattern);
+        QVERIFY(StartRun(quiz, boxes, "40"));
+        const QRegularExpression question(questionPattern);
+        const QRegularExpression answer(answerPattern);
+        for (const TQuizQuestion* q = RunOf(quiz).FirstQuestion(); q != nullptr; q = q->Next) {
+            QVERIFY2(question.match(QString::fromStdString(q->QuestionText)).hasMatch(),
+                     q->QuestionText.c_str());
+            QVERIFY2(answer.match(QString::fromStdString(q->CorrectAnswer)).hasMatch(),
+                     q->CorrectAnswer.c_str());
+        }
+        // Ticking other boxes during the run changes nothing in it.
+        const std::string first = RunOf(quiz).FirstQuestion()->QuestionText;
+        Window(Names(quiz).Settings)->show();
+        Tick(Names(quiz).Settings, AllBoxes(quiz));
+        QCOMPARE(RunOf(quiz).FirstQuestion()->QuestionText, first);
+    }
+
+    // A run.
+
+    void wholeRunByTyping_data() {
+        QTest::addColumn<QString>("quiz");
+        QTest::newRow("verb") << "verb";
+        QTest::newRow("noun") << "noun";
+    }
+
+    void wholeRunByTyping() {
+        QFETCH(QString, quiz);
+        const TQuizNames names = Names(quiz);
+        const int count = 10;
+        Window(MainWindow)->show();
+        QVERIFY(StartRun(quiz, AllBoxes(quiz), "10"));
+        QVERIFY(!Window(names.Settings)->isVisible());
+        // The control window stands under the question window.
+        QVERIFY(Window(names.Control)->frameGeometry().top() >
+                Window(names.Question)->frameGeometry().bottom());
+        QWidget* questionWindow = Window(names.Question);
+        QVERIFY(Activate(questionWindow));
+        QCOMPARE(QApplication::focusWidget(), Answer(quiz));
+
+        for (int number = 1; number <= count; ++number) {
+            QCOMPARE(LabelText(names.Question, "QuestionNo"), QString("Frage %1:").arg(number));
+            QCOMPARE(LabelText(names.Question, "Question"),
+                     QString::fromStdString(RunOf(quiz).CurrentQuestion()->QuestionText));
+            QVERIFY(Answer(quiz)->isEnabled());
+            QVERIFY(Answer(quiz)->text().isEmpty());
+            QVERIFY(!Shown(names.Question, "NextButton"));
+
+            // First Enter: the verdict, and "Nächstes" takes the focus.
+            SubmitAnswer(quiz, Expected(quiz));
+            QVERIFY(Shown(names.Question, "RightAnswerPic"));
+            QVERIFY(!Shown(names.Question, "WrongAnswerPic"));
+            QCOMPARE(LabelText(names.Question, "Correct"), QStringLiteral("Richtig!"));
+            QVERIFY(Shown(names.Question, "NextButton"));
+            QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("NextButton"));
+            const QString percent = QString::number(number * 100 / count);
+            QCOMPARE(LabelText(names.Control, "Label4"), percent);
+            QCOMPARE(LabelText(names.Control, "Label3"), percent);
+
+            // Second Enter: the next question, with the focus in the field.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            if (number < count) {
+                QCOMPARE(CurrentNumber(quiz), number + 1);
+                QCOMPARE(QApplication::focusWidget(), Answer(quiz));
+            }
+        }
+        // "Nächstes" on the last question keeps it, answered and greyed out.
+        QCOMPARE(CurrentNumber(quiz), count);
+        QVERIFY(!Answer(quiz)->isEnabled());
+        QVERIFY(QApplication::focusWidget() != Answer(quiz));
+
+        Click(Control<QToolButton>(names.Control, names.Finish));
+        QVERIFY(Window(Evaluation)->isVisible());
+        QVERIFY(!Window(names.Control)->isVisible());
+        QVERIFY(!Window(names.Question)->isVisible());
+        QCOMPARE(LabelText(Evaluation, "Label10"), QStringLiteral("10"));
+        QCOMPARE(LabelText(Evaluation, "Label3"), QStringLiteral("10"));
+        QCOMPARE(LabelText(Evaluation, "Label4"), QStringLiteral("10"));
+        QCOMPARE(LabelText(Evaluation, "Label5"), QStringLiteral("100"));
+        QCOMPARE(LabelText(Evaluation, "Label7"), QStringLiteral("1"));
+        // The chain stays until the next run.
+        QVERIFY(RunOf(quiz).HasRun());
+    }
+
+    void wrongAnswers_data() {
+        QTest::addColumn<QString>("quiz");
+        // How the typed answer differs from the expected one.
+        QTest::addColumn<QString>("change");
+        for (const QString quiz : {"verb", "noun"}) {
+            const QByteArray q = quiz.toLatin1();
+            QTest::addRow("%s trailing blank", q.data()) << quiz << "trailing blank";
+            QTest::addRow("%s leading blank", q.data()) << quiz << "leading blank";
+            QTest::addRow("%s capital first letter", q.data()) << quiz << "capital";
+            QTest::addRow("%s last letter missing", q.data()) << quiz << "shorter";
+        }
+    }
+
+    void wrongAnswers() {
+        QFETCH(QString, quiz);
+        QFETCH(QString, change);
+        const TQuizNames names = Names(quiz);
+        QVERIFY(StartRun(quiz, AllBoxes(quiz), "10"));
+        const QString expected = Expected(quiz);
+        QString typed = expected;
+        if (change == "trailing blank") {
+            typed += ' ';
+        } else if (change == "leading blank") {
+            typed.prepend(' ');
+        } else if (change == "capital") {
+            typed[0] = typed[0].toUpper();
+        } else {
+            typed.chop(1);
+        }
+        SubmitAnswer(quiz, typed);
+        QVERIFY(Shown(names.Question, "WrongAnswerPic"));
+        QVERIFY(!Shown(names.Question, "RightAnswerPic"));
+        QCOMPARE(LabelText(names.Question, "Correct"), WrongPrefix + expected);
+        // Answered, but not right.
+        QCOMPARE(LabelText(names.Control, "Label4"), QStringLiteral("10"));
+        QCOMPARE(LabelText(names.Control, "Label3"), QStringLiteral("0"));
+        QCOMPARE(QString::fromStdString(RunOf(quiz).CurrentQuestion()->GivenAnswer), typed);
+    }
+
+    void navigation_data() {
+        QTest::addColumn<QString>("quiz");
+        QTest::addColumn<QString>("count");
+        // Buttons pressed ("OK" with an empty answer field), and the question
+        // number after each.
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QList<int>>("numbers");
+        struct TWalk {
+            const char* Name;
+            const char* Quiz;
+            const char* Count;
+            const char* Steps;
+            QList<int> Numbers;
+        };
+        const TWalk walks[] = {
+            {"verb, past both ends",
+             "verb",
+             "05",
+             "|< < > OK >| OK > < |<",
+             {1, 1, 2, 3, 5, 5, 5, 4, 1}},
+            {"noun, past both ends",
+             "noun",
+             "04",
+             ">| > < < < < OK > OK",
+             {4, 4, 3, 2, 1, 1, 1, 2, 3}},
+            {"verb, one question", "verb", "01", "> >| < |< OK", {1, 1, 1, 1, 1}},
+            {"noun, one question", "noun", "01", "|< < >| >", {1, 1, 1, 1}},
+        };
+        for (const TWalk& w : walks) {
+            QTest::newRow(w.Name) << w.Quiz << w.Count << QString(w.Steps).split(' ') << w.Numbers;
+        }
+    }
+
+    void navigation() {
+        QFETCH(QString, quiz);
+        QFETCH(QString, count);
+        QFETCH(QStringList, steps);
+        QFETCH(QList<int>, numbers);
+        const TQuizNames names = Names(quiz);
+        const QMap<QString, QString> buttons{{"|<", "SpeedButton1"},
+                                             {"<", "SpeedButton5"},
+                                             {">", "SpeedButton3"},
+                                             {">|", "SpeedButton4"}};
+        QVERIFY(StartRun(quiz, AllBoxes(quiz), count));
+        // An answered question 1 shows its verdict whenever it comes up again;
+        // "OK" judges it again and stays, and skips any other question.
+        SubmitAnswer(quiz, Expected(quiz) + "x");
+        for (int i = 0; i < steps.size(); ++i) {
+            if (steps[i] == "OK") {
+                Click(Control<QPushButton>(names.Question, "SubmitButton"));
+            } else {
+                Click(Control<QToolButton>(names.Control, buttons[steps[i]]));
+            }
+            QCOMPARE(CurrentNumber(quiz), numbers[i]);
+            QCOMPARE(LabelText(names.Question, "QuestionNo"), QString("Frage %1:").arg(numbers[i]));
+            QCOMPARE(LabelText(names.Question, "Question"),
+                     QString::fromStdString(RunOf(quiz).CurrentQuestion()->QuestionText));
+            const bool answered = numbers[i] == 1;
+            QCOMPARE(Shown(names.Question, "NextButton"), answered);
+            QCOMPARE(Shown(names.Question, "WrongAnswerPic"), answered);
+            QCOMPARE(Answer(quiz)->isEnabled(), !answered);
+        }
+        // Moving around and skipping answers nothing.
+        QCOMPARE(RunOf(quiz).AnsweredCount(), 1);
+        QCOMPARE(LabelText(names.Control, "Label4"), QString::number(100 / count.toInt()));
+    }
+
+    void revisitAnsweredQuestions_data() {
+        QTest::addColumn<QString>("quiz");
+        QTest::newRow("verb") << "verb";
+        QTest::newRow("noun") << "noun";
+    }
+
+    void revisitAnsweredQuestions() {
+        QFETCH(QString, quiz);
+        const TQuizNames names = Names(quiz);
+        QVERIFY(StartRun(quiz, AllBoxes(quiz), "03"));
+        const QString right = Expected(quiz);
+        SubmitAnswer(quiz, right);
+        PressEnter(names.Question);
+        const QString expected2 = Expected(quiz);
+        const QString wrong = QStringLiteral("Wrong answer");
+        SubmitAnswer(quiz, wrong);
+        PressEnter(names.Question);
+        QCOMPARE(CurrentNumber(quiz), 3);
+
+        Click(Control<QToolButton>(names.Control, "SpeedButton1"));
+        QCOMPARE(Answer(quiz)->text(), right);
+        QVERIFY(!Answer(quiz)->isEnabled());
+        QVERIFY(Shown(names.Question, "RightAnswerPic"));
+        QVERIFY(!Shown(names.Question, "WrongAnswerPic"));
+        QCOMPARE(LabelText(names.Question, "Correct"), QStringLiteral("Richtig!"));
+        QVERIFY(Shown(names.Question, "NextButton"));
+
+        // "Nächstes" from one answered question to the next.
+        PressEnter(names.Question);
+        QCOMPARE(CurrentNumber(quiz), 2);
+        QCOMPARE(Answer(quiz)->text(), wrong);
+        QVERIFY(!Answer(quiz)->isEnabled());
+        QVERIFY(Shown(names.Question, "WrongAnswerPic"));
+        QVERIFY(!Shown(names.Question, "RightAnswerPic"));
+        QCOMPARE(LabelText(names.Question, "Correct"), WrongPrefix + expected2);
+        QVERIFY(!Shown(names.Question, "NextButton"));
+
+        // "OK" on the greyed-out answer judges it again, to the same verdict.
+        Click(Control<QPushButton>(names.Question, "SubmitButton"));
+        QCOMPARE(CurrentNumber(quiz), 2);
+        QVERIFY(Shown(names.Question, "WrongAnswerPic"));
+        QCOMPARE(LabelText(names.Control, "Label4"), QStringLiteral("66"));
+        QCOMPARE(LabelText(names.Control, "Label3"), QStringLiteral("33"));
+        QCOMPARE(QString::fromStdString(RunOf(quiz).CurrentQuestion()->GivenAnswer), wrong);
+        QVERIFY(!RunOf(quiz).CurrentQuestion()->IsCorrect);
+    }
+
+    void resubmitReplacesVerdict_data() {
+        QTest::addColumn<QString>("quiz");
+        QTest::addColumn<bool>("firstRight");
+        QTest::newRow("verb, wrong then right") << "verb" << false;
+        QTest::newRow("verb, right then wrong") << "verb" << true;
+        QTest::newRow("noun, wrong then right") << "noun" << false;
+    }
+
+    void resubmitReplacesVerdict() {
+        QFETCH(QString, quiz);
+        QFETCH(bool, firstRight);
+        const TQuizNames names = Names(quiz);
+        QVERIFY(StartRun(quiz, AllBoxes(quiz), "10"));
+        const QString expected = Expected(quiz);
+        SubmitAnswer(quiz, firstRight ? expected : expected + "x");
+        // Still on the question, the field takes a new answer; the last counts.
+        QVERIFY(Answer(quiz)->isEnabled());
+        SubmitAnswer(quiz, firstRight ? expected + "x" : expected);
+        QCOMPARE(CurrentNumber(quiz), 1);
+        QCOMPARE(Shown(names.Question, "RightAnswerPic"), !firstRight);
+        QCOMPARE(Shown(names.Question, "WrongAnswerPic"), firstRight);
+        QCOMPARE(LabelText(names.Question, "Correct"),
+                 firstRight ? WrongPrefix + expected : QStringLiteral("Richtig!"));
+        QCOMPARE(LabelText(names.Control, "Label4"), QStringLiteral("10"));
+        QCOMPARE(LabelText(names.Control, "Label3"), firstRight ? QStringLiteral("0") : "10");
+    }
+
+    void progressBars_data() {
+        QTest::addColumn<QString>("quiz");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<int>("answered");
+        QTest::addColumn<int>("correct");
+        struct TBars {
+            const char* Name;
+            const char* Quiz;
+            const char* Count;
+            const char* Pattern;
+            int Answered;
+            int Correct;
+        };
+        const TBars rows[] = {
+            {"1 of 3", "verb", "03", "r", 33, 33},
+            {"2 of 3", "noun", "03", "rr", 66, 66},
+            {"3 of 3", "verb", "03", "rrr", 100, 100},
+            {"1 wrong of 3", "noun", "03", "w", 33, 0},
+            {"1 right, 1 wrong of 10", "verb", "10", "rw", 20, 10},
+            {"skipped counts for nothing", "noun", "03", "-", 0, 0},
+            {"right, skipped, wrong of 3", "verb", "03", "r-w", 66, 33},
+            {"1 of 99", "noun", "99", "r", 1, 1},
+        };
+        for (const TBars& r : rows) {
+            QTest::newRow(r.Name) << r.Quiz << r.Count << r.Pattern << r.Answered << r.Correct;
+        }
+    }
+
+    void progressBars() {
+        QFETCH(QString, quiz);
+        QFETCH(QString, count);
+        QFETCH(QString, pattern);
+        QFETCH(int, answered);
+        QFETCH(int, correct);
+        const TQuizNames names = Names(quiz);
+        QVERIFY(StartRun(quiz, AllBoxes(quiz), count));
+        // A new run shows 0 in both rows.
+        QCOMPARE(LabelText(names.Control, "Label4"), QStringLiteral("0"));
+        QCOMPARE(LabelText(names.Control, "Label3"), QStringLiteral("0"));
+        AnswerByPattern(quiz, pattern);
+        QCOMPARE(Control<QProgressBar>(names.Control, "ProgressBar1")->value(), answered);
+        QCOMPARE(Control<QProgressBar>(names.Control, "ProgressBar2")->value(), correct);
+        QCOMPARE(LabelText(names.Control, "Label4"), QString::number(answered));
+        QCOMPARE(LabelText(names.Control, "Label3"), QString::number(correct));
+        // Activating the control window recomputes the same numbers.
+        QVERIFY(Activate(Window(names.Control)));
+        QCOMPARE(LabelText(names.Control, "Label4"), QString::number(answered));
+        QCOMPARE(LabelText(names.Control, "Label3"), QString::number(correct));
+    }
+
+    void evaluation_data() {
+        QTest::addColumn<QString>("quiz");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("pattern");
+        // Label10, Label3, Label4, Label5 and Label7: questions, answered,
+        // right, percentage, grade.
+        QTest::addColumn<QString>("shown");
+        struct TScore {
+            const char* Name;
+            const char* Quiz;
+            const char* Count;
+            QString Pattern;
+            const char* Shown;
+        };
+        const QString r = "r";
+        const QString w = "w";
+        const TScore scores[] = {
+            {"10, 9 right", "verb", "10", r.repeated(9) + w, "10 10 9 90 1"},
+            {"10, 8 right", "noun", "10", r.repeated(8) + w + w, "10 10 8 80 3"},
+            {"8, 7 right", "verb", "08", r.repeated(7) + w, "8 8 7 87 2"},
+            {"3, 2 right", "noun", "03", r + r + w, "3 3 2 66 3"},
+            {"20, 9 right", "verb", "20", r.repeated(9) + w.repeated(11), "20 20 9 45 4"},
+            {"4, 1 right", "noun", "04", r + w + w + w, "4 4 1 25 5"},
+            {"4, none right", "verb", "04", w.repeated(4), "4 4 0 0 6"},
+            {"10, 5 answered, all right", "noun", "10", r.repeated(5), "10 5 5 50 4"},
+            {"1, unanswered", "verb", "01", "", "1 0 0 0 6"},
+            {"5, skipped and right", "noun", "05", "-rrrr", "5 4 4 80 3"},
+        };
+        for (const TScore& e : scores) {
+            QTest::newRow(e.Name) << e.Quiz << e.Count << e.Pattern << e.Shown;
+        }
+    }
+
+    void evaluation() {
+        QFETCH(QString, quiz);
+        QFETCH(QString, count);
+        QFETCH(QString, pattern);
+        QFETCH(QString, shown);
+        const TQuizNames names = Names(quiz);
+        QVERIFY(StartRun(quiz, AllBoxes(quiz), count));
+        AnswerByPattern(quiz, pattern);
+        Click(Control<QToolButton>(names.Control, names.Finish));
+        QVERIFY(Window(Evaluation)->isVisible());
+        QCOMPARE(EvaluationNumbers(), shown);
+    }
+
+    void closing_data() {
+        QTest::addColumn<QString>("quiz");
+        // The window closed: "control", "question", or "evaluation" by its close
+        // box or by "&Close".
+        QTest::addColumn<QString>("window");
+        for (const char* quiz : {"verb", "noun"}) {
+            for (const char* window : {"control", "question", "evaluation", "&Close"}) {
+                QTest::addRow("%s %s", quiz, window) << quiz << window;
+            }
+        }
+    }
+
+    void closing() {
+        QFETCH(QString, quiz);
+        QFETCH(QString, window);
+        const TQuizNames names = Names(quiz);
+        QVERIFY(StartRun(quiz, AllBoxes(quiz), "05"));
+        AnswerByPattern(quiz, "rw");
+        QWidget* main = Window(MainWindow);
+        main->hide();
+        if (window == "evaluation" || window == "&Close") {
+            Click(Control<QToolButton>(names.Control, names.Finish));
+            QVERIFY(!main->isVisible());
+            if (window == "&Close") {
+                Click(Control<QPushButton>(Evaluation, "BitBtn1"));
+            } else {
+                QVERIFY(Window(Evaluation)->close());
+            }
+            QVERIFY(!Window(Evaluation)->isVisible());
+            // "Fertig" kept the chain for the evaluation.
+            QVERIFY(RunOf(quiz).HasRun());
+        } else {
+            QVERIFY(Window(window == "control" ? names.Control : names.Question)->close());
+            QVERIFY(!RunOf(quiz).HasRun());
+            QCOMPARE(RunOf(quiz).QuestionCount(), 0);
+        }
+        QVERIFY(!Window(names.Control)->isVisible());
+        QVERIFY(!Window(names.Question)->isVisible());
+        QVERIFY(main->isVisible());
+        // It comes to the front as the active window.
+        QTRY_VERIFY(main->isActiveWindow());
+    }
+
+    void newRunStartsClean_data() {
+        QTest::addColumn<QString>("quiz");
+        QTest::newRow("verb") << "verb";
+        QTest::newRow("noun") << "noun";
+    }
+
+    void newRunStartsClean() {
+        QFETCH(QString, quiz);
+        const TQuizNames names = Names(quiz);
+        QVERIFY(StartRun(quiz, AllBoxes(quiz), "02"));
+        AnswerByPattern(quiz, "r");
+        SubmitAnswer(quiz, Expected(quiz) + "x");
+        // While the run is open, starting again shows nothing new.
+        Window(names.Settings)->show();
+        Click(Control<QPushButton>(names.Settings, "StartButton"));
+        QVERIFY(!Window(names.Settings)->isVisible());
+        QCOMPARE(RunOf(quiz).AnsweredCount(), 2);
+        QCOMPARE(CurrentNumber(quiz), 2);
+        Click(Control<QToolButton>(names.Control, names.Finish));
+        // After "Fertig" it builds a fresh run from the choices and the count
+        // the settings window kept.
+        Window(names.Settings)->show();
+        Click(Control<QPushButton>(names.Settings, "StartButton"));
+        QCOMPARE(RunOf(quiz).QuestionCount(), 2);
+        QCOMPARE(RunOf(quiz).AnsweredCount(), 0);
+        QCOMPARE(CurrentNumber(quiz), 1);
+        QCOMPARE(LabelText(names.Control, "Label4") + LabelText(names.Control, "Label3"), "00");
+        QCOMPARE(LabelText(names.Question, "Correct"), QString());
+        QVERIFY(!Shown(names.Question, "WrongAnswerPic"));
+        QVERIFY(!Shown(names.Question, "NextButton"));
+        QVERIFY(Answer(quiz)->isEnabled() && Answer(quiz)->text().isEmpty());
+        QCOMPARE(Window(names.Question)->focusWidget(), Answer(quiz));
+    }
+
+    void bothQuizzesOpen() {
+        QVERIFY(StartRun("verb", AllBoxes("verb"), "03"));
+        AnswerByPattern("verb", "rr");
+        QVERIFY(StartRun("noun", AllBoxes("noun"), "04"));
+        AnswerByPattern("noun", "r");
+
+        // Closing the noun quiz's question window ends the noun run only.
+        QVERIFY(Window("TFrageform2")->close());
+        QVERIFY(!Window("TNounQuizControl")->isVisible());
+        QVERIFY(!RunOf("noun").HasRun());
+        QVERIFY(Window("TQuizcontrol")->isVisible());
+        QVERIFY(Window("TFrageform")->isVisible());
+        QCOMPARE(CurrentNumber("verb"), 3);
+        QCOMPARE(LabelText("TQuizcontrol", "Label4"), QStringLiteral("66"));
+
+        // "Fertig" of the noun quiz scores the noun run, though the verb quiz's
+        // control window is open too.
+        QVERIFY(StartRun("noun", AllBoxes("noun"), "05"));
+        AnswerByPattern("noun", "rw");
+        Click(Control<QToolButton>("TNounQuizControl", "Finish2"));
+        QCOMPARE(EvaluationNumbers(), QStringLiteral("5 2 1 20 6"));
+        QVERIFY(Window("TQuizcontrol")->isVisible());
+        QVERIFY(Window("TFrageform")->isVisible());
+        QCOMPARE(RunOf("verb").AnsweredCount(), 2);
+
+        // The verb quiz's "Fertig" then scores the verb run, although the
+        // evaluation window is still open.
+        AnswerByPattern("verb", "r");
+        QVERIFY(Window(Evaluation)->isVisible());
+        Click(Control<QToolButton>("TQuizcontrol", "Finish"));
+        QCOMPARE(EvaluationNumbers(), QStringLiteral("3 3 3 100 1"));
+    }
+};
+
+QTEST_MAIN(TestQuizWindows)
+#include "tst_quizwindows.moc"

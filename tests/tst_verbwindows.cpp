@@ -1,0 +1,540 @@
+// The verb module window and the two conjugation tables, driven as a pupil
+// drives them: typing stems, clicking a conjugation, pressing Enter.
+
+#include "app/Program.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QtTest>
+
+#include <memory>
+
+using namespace sermora;
+
+namespace {
+
+const QString Undefined = QStringLiteral("undefinded");
+
+// The cell columns of a table, left to right and top band before bottom.
+const QStringList ColumnPrefixes{"PresentAktivIndikativ",
+                                 "PresentAktivKonjunktiv",
+                                 "ImperfektAktivIndikativ",
+                                 "ImperfektAktivKonjunktiv",
+                                 "Futur1Aktiv",
+                                 "PerfektAktivIndikativ",
+                                 "PerfektAktivKonjunktiv",
+                                 "PluperfektAktivIndikativ",
+                                 "PluperfektAktivKonjunktiv",
+                                 "Futur2Aktiv"};
+
+QWidget* Window(const QString& name) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == name) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+template <class T> T* Control(const QString& window, const QString& name) {
+    QWidget* parent = Window(window);
+    return parent ? parent->findChild<T*>(name) : nullptr;
+}
+
+QLabel* Cell(const QString& window, const QString& prefix, int person) {
+    return Control<QLabel>(window, prefix + QString::number(person));
+}
+
+QStringList CellTexts(const QString& window) {
+    QStringList texts;
+    for (const QString& prefix : ColumnPrefixes) {
+        for (int person = 1; person <= 6; ++person) {
+            QLabel* cell = Cell(window, prefix, person);
+            texts << (cell ? cell->text()
+                           : QStringLiteral("<missing %1%2>").arg(prefix).arg(person));
+        }
+    }
+    return texts;
+}
+
+// Types like a keyboard does; characters outside Latin-1 (macrons) arrive
+// as key events that carry only their text, as from an input method.
+void TypeInto(QLineEdit* edit, const QString& text) {
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    for (QChar ch : text) {
+        if (ch.unicode() < 0x80) {
+            QTest::keyClick(edit, ch.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+    }
+}
+
+void ClickRadio(QRadioButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
+// Opens the verb module, types the three stems, picks the class and presses
+// Enter in `enterIn`.
+void EnterVerb(const QString& stem, const QString& perfect, const QString& supine,
+               const QString& classButton, const QString& enterIn = "Wortstamm") {
+    Window("TVerbmodul")->show();
+    TypeInto(Control<QLineEdit>("TVerbmodul", "Wortstamm"), stem);
+    TypeInto(Control<QLineEdit>("TVerbmodul", "Perfektstamm"), perfect);
+    TypeInto(Control<QLineEdit>("TVerbmodul", "Supinstamm"), supine);
+    ClickRadio(Control<QRadioButton>("TVerbmodul", classButton));
+    QTest::keyClick(Control<QLineEdit>("TVerbmodul", enterIn), Qt::Key_Return);
+}
+
+QStringList Six(const char* stem, std::initializer_list<const char*> endings) {
+    QStringList forms;
+    for (const char* ending : endings) {
+        forms << QString::fromUtf8(stem) + QString::fromUtf8(ending);
+    }
+    return forms;
+}
+
+} // namespace
+
+class TestVerbWindows : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+
+    // Before any Fill.
+    void cellsBeforeFirstFill_data();
+    void cellsBeforeFirstFill();
+    void closingHidesTablesNeverFilled();
+
+    void windowFrames_data();
+    void windowFrames();
+    void cellLayout_data();
+    void cellLayout();
+    void headings_data();
+    void headings();
+    void moduleTabOrder();
+
+    void forms_data();
+    void forms();
+    void conjugationButtons_data();
+    void conjugationButtons();
+    void enterInEveryEdit_data();
+    void enterInEveryEdit();
+    void secondFillReplacesEveryCell();
+    void closingHidesFilledTables();
+
+private:
+    std::unique_ptr<Program> App;
+};
+
+void TestVerbWindows::initTestCase() {
+    App = std::make_unique<Program>(42);
+}
+
+void TestVerbWindows::cleanupTestCase() {
+    App.reset();
+}
+
+void TestVerbWindows::cellsBeforeFirstFill_data() {
+    QTest::addColumn<QString>("window");
+    QTest::newRow("active") << "TAusgabeAktiv";
+    QTest::newRow("passive") << "TAusgabePassiv";
+}
+
+void TestVerbWindows::cellsBeforeFirstFill() {
+    QFETCH(QString, window);
+    QVERIFY(Window(window));
+    QCOMPARE(CellTexts(window), QStringList(60, Undefined));
+    QVERIFY(!Window(window)->isVisible());
+}
+
+void TestVerbWindows::closingHidesTablesNeverFilled() {
+    Window("TVerbmodul")->show();
+    Window("TAusgabeAktiv")->show();
+    Window("TAusgabePassiv")->show();
+    QVERIFY(Window("TVerbmodul")->close());
+    QVERIFY(!Window("TVerbmodul")->isVisible());
+    QVERIFY(!Window("TAusgabeAktiv")->isVisible());
+    QVERIFY(!Window("TAusgabePassiv")->isVisible());
+    QCOMPARE(CellTexts("TAusgabeAktiv"), QStringList(60, Undefined));
+}
+
+void TestVerbWindows::windowFrames_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSize>("clientArea");
+    QTest::addColumn<int>("helpContext");
+    // A null start position means centred on the desktop.
+    QTest::addColumn<QPoint>("start");
+    QTest::newRow("verb module") << "TVerbmodul"
+                                 << "Verbmodul" << QSize(555, 163) << 12 << QPoint();
+    QTest::newRow("active") << "TAusgabeAktiv"
+                            << "Formen des Aktivs" << QSize(531, 323) << 13 << QPoint(190, 175);
+    QTest::newRow("passive") << "TAusgabePassiv"
+                             << "Formen des Passivs" << QSize(531, 323) << 13 << QPoint(319, 269);
+}
+
+void TestVerbWindows::windowFrames() {
+    QFETCH(QString, window);
+    QFETCH(QString, caption);
+    QFETCH(QSize, clientArea);
+    QFETCH(int, helpContext);
+    QFETCH(QPoint, start);
+    QWidget* w = Window(window);
+    QVERIFY(w);
+    w->show();
+    QCOMPARE(w->windowTitle(), caption);
+    QCOMPARE(w->size(), clientArea);
+    QCOMPARE(w->minimumSize(), clientArea);
+    QCOMPARE(w->maximumSize(), clientArea);
+    QVERIFY(w->windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint));
+    QVERIFY(!w->windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
+    QCOMPARE(w->property("helpContext").toInt(), helpContext);
+    if (start.isNull()) {
+        const QPoint offCentre = w->geometry().center() - w->screen()->geometry().center();
+        QVERIFY2(offCentre.manhattanLength() <= 10,
+                 qPrintable(QString("off by %1,%2").arg(offCentre.x()).arg(offCentre.y())));
+    } else {
+        QTRY_COMPARE(w->pos(), start);
+    }
+    // Escape has no cancel button to press: the window stays open.
+    QTest::keyClick(w, Qt::Key_Escape);
+    QVERIFY(w->isVisible());
+    w->hide();
+}
+
+void TestVerbWindows::cellLayout_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    // Where the next column starts (the last one ends at the window edge).
+    QTest::addColumn<int>("nextLeft");
+    const int lefts[] = {24, 112, 232, 320, 440};
+    const int nextLefts[] = {112, 232, 320, 440, 531};
+    for (const char* window : {"TAusgabeAktiv", "TAusgabePassiv"}) {
+        for (int column = 0; column < 10; ++column) {
+            const QString& prefix = ColumnPrefixes[column];
+            QTest::addRow("%s %s", window, qPrintable(prefix))
+                << window << prefix << lefts[column % 5] << (column < 5 ? 56 : 208)
+                << nextLefts[column % 5];
+        }
+    }
+}
+
+void TestVerbWindows::cellLayout() {
+    QFETCH(QString, window);
+    QFETCH(QString, prefix);
+    QFETCH(int, left);
+    QFETCH(int, top);
+    QFETCH(int, nextLeft);
+    for (int person = 1; person <= 6; ++person) {
+        QLabel* cell = Cell(window, prefix, person);
+        QVERIFY2(cell, qPrintable(prefix + QString::number(person)));
+        QCOMPARE(cell->pos(), QPoint(left, top + 16 * (person - 1)));
+        // Typed stems are shown as they are, never read as markup.
+        QCOMPARE(cell->textFormat(), Qt::PlainText);
+        // A long form is cut off short of the next column, never drawn
+        // over it or run into it.
+        QVERIFY(cell->geometry().right() + 4 < nextLeft);
+    }
+}
+
+void TestVerbWindows::headings_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QPoint>("pos");
+    QTest::addColumn<bool>("tense");
+    struct Heading {
+        const char* Name;
+        const char* Text;
+        QPoint Pos;
+        bool Tense;
+    };
+    const Heading headings[] = {
+        {"Label1", "Present", {72, 8}, true},
+        {"Label2", "Indikativ", {32, 32}, false},
+        {"Label3", "Konjuktiv", {112, 32}, false},
+        {"Label4", "Imperfekt", {272, 8}, true},
+        {"Label5", "Indikativ", {240, 32}, false},
+        {"Label6", "Konjuktiv", {320, 32}, false},
+        {"Label13", "Futur I", {440, 8}, true},
+        {"Label7", "Perfekt", {72, 160}, true},
+        {"Label8", "Indikativ", {32, 184}, false},
+        {"Label9", "Konjuktiv", {112, 184}, false},
+        {"Label10", "Plusquamperfekt", {248, 160}, true},
+        {"Label11", "Indikativ", {240, 184}, false},
+        {"Label12", "Konjuktiv", {320, 184}, false},
+        {"Label14", "Futur II", {440, 160}, true},
+    };
+    for (const char* window : {"TAusgabeAktiv", "TAusgabePassiv"}) {
+        for (const Heading& h : headings) {
+            QTest::addRow("%s %s", window, h.Name)
+                << window << h.Name << h.Text << h.Pos << h.Tense;
+        }
+    }
+}
+
+void TestVerbWindows::headings() {
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QPoint, pos);
+    QFETCH(bool, tense);
+    QLabel* label = Control<QLabel>(window, name);
+    QVERIFY(label);
+    label->ensurePolished();
+    QCOMPARE(label->text(), text);
+    QCOMPARE(label->pos(), pos);
+    const QFont font = label->font();
+    QCOMPARE(font.family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(font.pixelSize(), tense ? 16 : 13);
+    QCOMPARE(font.bold(), tense);
+    QCOMPARE(font.underline(), tense);
+    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(tense ? "#000080" : "#800080"));
+    QCOMPARE(bool(label->alignment() & Qt::AlignHCenter), !tense);
+    // The heading's text fits into its label.
+    QVERIFY(QFontMetrics(font).horizontalAdvance(text) <= label->width());
+}
+
+void TestVerbWindows::moduleTabOrder() {
+    const QStringList expected{"Wortstamm",    "Perfektstamm", "Supinstamm",
+                               "Button1",      "RadioButton1", "RadioButton2",
+                               "RadioButton3", "RadioButton4", "RadioButton5"};
+    QWidget* first = Control<QWidget>("TVerbmodul", expected.first());
+    QVERIFY(first);
+    QStringList chain;
+    QWidget* w = first;
+    do {
+        if (w->focusPolicy() & Qt::TabFocus) {
+            chain << w->objectName();
+        }
+        w = w->nextInFocusChain();
+    } while (w != first && chain.size() < 20);
+    QCOMPARE(chain.mid(0, expected.size()), expected);
+    QVERIFY(Control<QPushButton>("TVerbmodul", "Button1")->isDefault());
+}
+
+void TestVerbWindows::forms_data() {
+    QTest::addColumn<QString>("stem");
+    QTest::addColumn<QString>("perfect");
+    QTest::addColumn<QString>("supine");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QStringList>("expected");
+
+    const char* A = "TAusgabeAktiv";
+    const char* P = "TAusgabePassiv";
+    auto laud = [](const char* window, const char* prefix, const QStringList& forms) {
+        const char* voice = QByteArray(window) == "TAusgabeAktiv" ? "active" : "passive";
+        QTest::addRow("laudare %s %s", voice, prefix) << "laud"
+                                                      << "laudav"
+                                                      << "laudat" << window << prefix << forms;
+    };
+    laud(A, "PresentAktivIndikativ", Six("laud", {"o", "as", "at", "amus", "atis", "ant"}));
+    laud(A, "PresentAktivKonjunktiv", Six("laud", {"em", "es", "et", "emus", "etis", "ent"}));
+    laud(A, "ImperfektAktivIndikativ", Six("laudab", {"am", "as", "at", "amus", "atis", "ant"}));
+    laud(A, "ImperfektAktivKonjunktiv", Six("laudar", {"em", "es", "et", "emus", "etis", "ent"}));
+    laud(A, "PerfektAktivIndikativ", Six("laudav", {"i", "isti", "it", "imus", "istis", "erunt"}));
+    laud(A, "PerfektAktivKonjunktiv", Six("laudaver", {"im", "is", "it", "imus", "itis", "int"}));
+    laud(A, "PluperfektAktivIndikativ", Six("laudaver", {"am", "as", "at", "amus", "atis", "ant"}));
+    laud(A, "PluperfektAktivKonjunktiv",
+         Six("laudaviss", {"em", "es", "et", "emus", "etis", "ent"}));
+    laud(A, "Futur1Aktiv", Six("laudab", {"o", "is", "it", "imus", "itis", "unt"}));
+    laud(A, "Futur2Aktiv", Six("laudaver", {"o", "is", "it", "imus", "itis", "int"}));
+    laud(P, "PresentAktivIndikativ", Six("laud", {"or", "aris", "atur", "amur", "amini", "antur"}));
+    laud(P, "PresentAktivKonjunktiv",
+         Six("laud", {"er", "eris", "etur", "emur", "emini", "entur"}));
+    laud(P, "ImperfektAktivIndikativ", Six("laudaba", {"r", "ris", "tur", "mur", "mini", "ntur"}));
+    laud(P, "ImperfektAktivKonjunktiv", Six("laudare", {"r", "ris", "tur", "mur", "mini", "ntur"}));
+    laud(P, "PerfektAktivIndikativ",
+         Six("laudat", {"us sum", "us es", "us est", "i sumus", "i estis", "i sunt"}));
+    laud(P, "PerfektAktivKonjunktiv",
+         Six("laudat", {"us sim", "us sis", "us sit", "i simus", "i sitis", "i sint"}));
+    laud(P, "PluperfektAktivIndikativ",
+         Six("laudat", {"us eram", "us eras", "us erat", "i eramus", "i eratis", "i erant"}));
+    laud(P, "PluperfektAktivKonjunktiv",
+         Six("laudat", {"us essem", "us esses", "us esset", "i essemus", "i essetis", "i essent"}));
+    laud(P, "Futur1Aktiv", Six("laudab", {"or", "eris", "itur", "imur", "imini", "untur"}));
+    laud(P, "Futur2Aktiv",
+         Six("laudat", {"us ero", "us eris", "us erit", "i erimus", "i eritis", "i erunt"}));
+
+    // No input at all: forms of the bare endings, "*" for the missing stems.
+    QTest::newRow("no input, present") << ""
+                                       << ""
+                                       << "" << A << "PresentAktivIndikativ"
+                                       << QStringList{"o", "as", "at", "amus", "atis", "ant"};
+    QTest::newRow("no input, perfect") << ""
+                                       << ""
+                                       << "" << A << "PerfektAktivIndikativ"
+                                       << Six("*", {"i", "isti", "it", "imus", "istis", "erunt"});
+    QTest::newRow("no input, passive perfect")
+        << ""
+        << ""
+        << "" << P << "PerfektAktivIndikativ"
+        << Six("*", {"us sum", "us es", "us est", "i sumus", "i estis", "i sunt"});
+
+    // 40 characters reach the engine, which keeps 30 before adding endings;
+    // the ending then falls off the 30-character form as well.
+    const QString forty = QString("abcdefghij").repeated(4);
+    QTest::newRow("40 characters")
+        << forty << ""
+        << "" << A << "PresentAktivIndikativ" << QStringList(6, forty.left(30));
+    const QString fortyMacrons = QString::fromUtf8("ā").repeated(40);
+    QTest::newRow("40 macrons") << fortyMacrons << ""
+                                << "" << A << "PresentAktivIndikativ"
+                                << QStringList(6, fortyMacrons.left(30));
+    QTest::newRow("29 macrons keep one ending letter")
+        << fortyMacrons.left(29) << ""
+        << "" << P << "PresentAktivIndikativ"
+        << QStringList{fortyMacrons.left(29) + "o", fortyMacrons.left(29) + "a",
+                       fortyMacrons.left(29) + "a", fortyMacrons.left(29) + "a",
+                       fortyMacrons.left(29) + "a", fortyMacrons.left(29) + "a"};
+
+    // Multi-byte letters, blanks, capitals and markup arrive as typed.
+    QTest::newRow("macrons") << "laud" << QString::fromUtf8("laudāv") << QString::fromUtf8("laudāt")
+                             << P << "Futur2Aktiv"
+                             << Six("laudāt", {"us ero", "us eris", "us erit", "i erimus",
+                                               "i eritis", "i erunt"});
+    QTest::newRow("umlaut and eszett") << QString::fromUtf8("Grüß") << ""
+                                       << "" << A << "PresentAktivKonjunktiv"
+                                       << Six("Grüß", {"em", "es", "et", "emus", "etis", "ent"});
+    QTest::newRow("blanks and capitals")
+        << " La ud"
+        << ""
+        << "" << A << "ImperfektAktivIndikativ"
+        << Six(" La udab", {"am", "as", "at", "amus", "atis", "ant"});
+    QTest::newRow("markup") << "<b>x"
+                            << ""
+                            << "" << A << "PresentAktivIndikativ"
+                            << Six("<b>x", {"o", "as", "at", "amus", "atis", "ant"});
+}
+
+void TestVerbWindows::forms() {
+    QFETCH(QString, stem);
+    QFETCH(QString, perfect);
+    QFETCH(QString, supine);
+    QFETCH(QString, window);
+    QFETCH(QString, prefix);
+    QFETCH(QStringList, expected);
+    EnterVerb(stem, perfect, supine, "RadioButton1");
+    QVERIFY(Window("TAusgabeAktiv")->isVisible());
+    QVERIFY(Window("TAusgabePassiv")->isVisible());
+    QStringList shown;
+    for (int person = 1; person <= 6; ++person) {
+        shown << Cell(window, prefix, person)->text();
+    }
+    QCOMPARE(shown, expected);
+    // The input stays as typed.
+    QCOMPARE(Control<QLineEdit>("TVerbmodul", "Wortstamm")->text(), stem);
+}
+
+void TestVerbWindows::conjugationButtons_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("thirdPlural");
+    QTest::addColumn<QString>("imperfectSubjunctive");
+    QTest::addColumn<QString>("passiveSecond");
+    QTest::newRow("a") << "RadioButton1"
+                       << "xant"
+                       << "xarem"
+                       << "xaris";
+    QTest::newRow("e") << "RadioButton2"
+                       << "xent"
+                       << "xerem"
+                       << "xeris";
+    QTest::newRow("long i") << "RadioButton3"
+                            << "xiunt"
+                            << "xirem"
+                            << "xiris";
+    QTest::newRow("short i") << "RadioButton4"
+                             << "xiunt"
+                             << "xerem"
+                             << "xeris";
+    QTest::newRow("consonant") << "RadioButton5"
+                               << "xunt"
+                               << "xerem"
+                               << "xeris";
+}
+
+void TestVerbWindows::conjugationButtons() {
+    QFETCH(QString, button);
+    QFETCH(QString, thirdPlural);
+    QFETCH(QString, imperfectSubjunctive);
+    QFETCH(QString, passiveSecond);
+    EnterVerb("x", "xu", "xt", button);
+    QCOMPARE(Cell("TAusgabeAktiv", "PresentAktivIndikativ", 6)->text(), thirdPlural);
+    QCOMPARE(Cell("TAusgabeAktiv", "ImperfektAktivKonjunktiv", 1)->text(), imperfectSubjunctive);
+    QCOMPARE(Cell("TAusgabePassiv", "PresentAktivIndikativ", 2)->text(), passiveSecond);
+    // The buttons are one exclusive group.
+    int checked = 0;
+    for (int i = 1; i <= 5; ++i) {
+        checked +=
+            Control<QRadioButton>("TVerbmodul", QString("RadioButton%1").arg(i))->isChecked();
+    }
+    QCOMPARE(checked, 1);
+}
+
+void TestVerbWindows::enterInEveryEdit_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("stem");
+    QTest::newRow("Wortstamm") << "Wortstamm"
+                               << "am";
+    QTest::newRow("Perfektstamm") << "Perfektstamm"
+                                  << "vol";
+    QTest::newRow("Supinstamm") << "Supinstamm"
+                                << "port";
+}
+
+void TestVerbWindows::enterInEveryEdit() {
+    QFETCH(QString, edit);
+    QFETCH(QString, stem);
+    Window("TAusgabeAktiv")->hide();
+    Window("TAusgabePassiv")->hide();
+    EnterVerb(stem, stem + "av", stem + "at", "RadioButton1", edit);
+    QVERIFY(Window("TAusgabeAktiv")->isVisible());
+    QVERIFY(Window("TAusgabePassiv")->isVisible());
+    QCOMPARE(Cell("TAusgabeAktiv", "PresentAktivIndikativ", 1)->text(), stem + "o");
+    QCOMPARE(Cell("TAusgabePassiv", "PresentAktivIndikativ", 1)->text(), stem + "or");
+    QVERIFY(Window("TVerbmodul")->isVisible());
+}
+
+void TestVerbWindows::secondFillReplacesEveryCell() {
+    EnterVerb("laud", "laudav", "laudat", "RadioButton1");
+    const QStringList activeBefore = CellTexts("TAusgabeAktiv");
+    const QStringList passiveBefore = CellTexts("TAusgabePassiv");
+    EnterVerb("terr", "terru", "territ", "RadioButton2");
+    const QStringList active = CellTexts("TAusgabeAktiv");
+    const QStringList passive = CellTexts("TAusgabePassiv");
+    for (int i = 0; i < 60; ++i) {
+        // Every form of terrere starts with its stem; none is left over.
+        QVERIFY2(active[i].startsWith("terr") && active[i] != activeBefore[i],
+                 qPrintable(active[i]));
+        QVERIFY2(passive[i].startsWith("terr") && passive[i] != passiveBefore[i],
+                 qPrintable(passive[i]));
+    }
+    QCOMPARE(active[0], QStringLiteral("terreo"));
+    QCOMPARE(passive[59], QStringLiteral("territi erunt"));
+}
+
+void TestVerbWindows::closingHidesFilledTables() {
+    EnterVerb("laud", "laudav", "laudat", "RadioButton1");
+    const QStringList active = CellTexts("TAusgabeAktiv");
+    QVERIFY(Window("TVerbmodul")->close());
+    QVERIFY(!Window("TAusgabeAktiv")->isVisible());
+    QVERIFY(!Window("TAusgabePassiv")->isVisible());
+    // Opened again, the module keeps its input and the tables their forms.
+    Window("TVerbmodul")->show();
+    QCOMPARE(Control<QLineEdit>("TVerbmodul", "Perfektstamm")->text(), QStringLiteral("laudav"));
+    Window("TAusgabeAktiv")->show();
+    QCOMPARE(CellTexts("TAusgabeAktiv"), active);
+}
+
+QTEST_MAIN(TestVerbWindows)
+#include "tst_verbwindows.moc"

@@ -1,0 +1,55 @@
+#pragma once
+
+// A conjugation table window: ten columns (present, imperfect, perfect and
+// pluperfect in indicative and subjunctive, future I and future II) of six
+// persons each. The active and the passive table are two kinds of this one
+// window; they differ only in object name, caption, start position and the
+// voice they ask the engine for.
+
+#include "grammar/LatVerb.h"
+#include "verbs/FixedDialog.h"
+
+#include <QPoint>
+
+#include <array>
+#include <memory>
+#include <string_view>
+
+class QLabel;
+namespace Ui {
+class TConjugationTable;
+}
+
+namespace sermora {
+
+struct TConjugationTableKind {
+    const char* ObjectName;
+    const char* Caption;
+    QPoint StartPosition;
+    bool Passive;
+};
+
+class TConjugationTable : public TFixedDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int ColumnCount = 10;
+    static constexpr int PersonCount = 6;
+
+    // Shows every form of the verb made of these stems in the sixty cells.
+    // It does not show the window.
+    void Fill(std::string_view stem, std::string_view perfectStem, TConjugation conjugation,
+              std::string_view supineStem);
+
+protected:
+    TConjugationTable(const TConjugationTableKind& kind, QWidget* parent);
+    ~TConjugationTable() override;
+
+private:
+    std::unique_ptr<::Ui::TConjugationTable> Form;
+    bool Passive;
+    // Cells[column][person - 1], columns in the order Fill asks for them.
+    std::array<std::array<QLabel*, PersonCount>, ColumnCount> Cells{};
+};
+
+} // namespace sermora

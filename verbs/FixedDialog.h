@@ -1,0 +1,48 @@
+#pragma once
+
+// Base of the verb and noun module windows: a modeless dialog with a fixed
+// border, the small default font of the program's forms, an optional
+// start in the middle of the desktop, and the number of its help topic.
+
+#include <QDialog>
+#include <QFont>
+
+namespace sermora {
+
+class TFixedDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // Where the window appears the first time it is shown.
+    enum class TStartPosition {
+        // Where the window was moved to before showing (or by its owner).
+        Given,
+        // In the middle of the desktop.
+        DesktopCentre,
+    };
+
+protected:
+    // `helpContext` is the window's help topic; the main window's help entry
+    // point reads it from the property "helpContext".
+    TFixedDialog(QWidget* parent, TStartPosition start, int helpContext);
+
+    // Freezes the client area at its current (designed) size. Called once
+    // the form's controls are in place.
+    void FixClientArea();
+
+    void showEvent(QShowEvent* event) override;
+    // These windows have no cancel button, so Escape does nothing; it would
+    // otherwise hide the window behind the back of its close handler.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    TStartPosition Start;
+    bool ShownBefore = false;
+};
+
+// Font of every control that sets none of its own: "MS Sans Serif" with a
+// character height of 11 pixels (the program maps the family to an
+// installed sans serif at start-up).
+QFont FormFont();
+
+} // namespace sermora
