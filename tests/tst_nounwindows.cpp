@@ -4,6 +4,7 @@
 
 #include "app/Program.h"
 #include "nouns/ClassChoice.h"
+#include "tests/WindowLookup.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -27,19 +28,8 @@ const QStringList ClassButtonNames{"aoDekl", "kDekl", "mDekl",      "eDekl",
                                    "uDekl",  "iDekl", "unknownDekl"};
 const QStringList GenderButtonNames{"SexMale", "SexFemale", "SexNeutral", "sexunknown"};
 
-QWidget* Window(const QString& name) {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == name) {
-            return widget;
-        }
-    }
-    return nullptr;
-}
-
-template <class T> T* Control(const QString& window, const QString& name) {
-    QWidget* parent = Window(window);
-    return parent ? parent->findChild<T*>(name) : nullptr;
-}
+using testing::Control;
+using testing::Window;
 
 QLineEdit* Edit(const char* name) {
     return Control<QLineEdit>(Input, name);

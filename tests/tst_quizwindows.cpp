@@ -6,6 +6,7 @@
 #include "quiz/NomenQuizKontrolle.h"
 #include "quiz/Quizkontrolle.h"
 #include "quiz/SettingsControls.h"
+#include "tests/WindowLookup.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -67,19 +68,8 @@ QStringList AllBoxes(const QString& quiz) {
     return quiz == "verb" ? VerbTenseBoxes() + VerbClassBoxes : NounGroupBoxes;
 }
 
-QWidget* Window(const QString& name) {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == name) {
-            return widget;
-        }
-    }
-    return nullptr;
-}
-
-template <class T> T* Control(const QString& window, const QString& name) {
-    QWidget* parent = Window(window);
-    return parent ? parent->findChild<T*>(name) : nullptr;
-}
+using testing::Control;
+using testing::Window;
 
 QString LabelText(const QString& window, const QString& name) {
     QLabel* label = Control<QLabel>(window, name);

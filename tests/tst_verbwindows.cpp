@@ -2,6 +2,7 @@
 // drives them: typing stems, clicking a conjugation, pressing Enter.
 
 #include "app/Program.h"
+#include "tests/WindowLookup.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -30,19 +31,8 @@ const QStringList ColumnPrefixes{"PresentAktivIndikativ",
                                  "PluperfektAktivKonjunktiv",
                                  "Futur2Aktiv"};
 
-QWidget* Window(const QString& name) {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == name) {
-            return widget;
-        }
-    }
-    return nullptr;
-}
-
-template <class T> T* Control(const QString& window, const QString& name) {
-    QWidget* parent = Window(window);
-    return parent ? parent->findChild<T*>(name) : nullptr;
-}
+using testing::Control;
+using testing::Window;
 
 QLabel* Cell(const QString& window, const QString& prefix, int person) {
     return Control<QLabel>(window, prefix + QString::number(person));
