@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/AboutWindow.h"
+#include "app/Accessibility.h"
 #include "app/MainWindowNew.h"
 #include "app/MenuImages.h"
 #include "nouns/Ausgabe3.h"
@@ -50,6 +51,8 @@ Program::Program(std::uint32_t seed) : Random(seed), Windows(Random) {
     QCoreApplication::setApplicationName(QStringLiteral("Sermora!"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.02"));
     QGuiApplication::setWindowIcon(ProgramIcon());
+    // Lets the desktop match the windows to the installed menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(SERMORA_APP_ID));
 
     MainWindow = std::make_unique<TMainWindowForm>(Windows);
     MainWindow->SetHelpFile(DefaultHelpFile());
@@ -68,6 +71,15 @@ Program::Program(std::uint32_t seed) : Random(seed), Windows(Random) {
     Windows.QuizEinstellungen = new TQuizEinstellungen(Windows, main);
     Windows.NounQuizControl = new TNounQuizControl(Windows, main);
     Windows.Frageform2 = new TFrageform2(Windows, main);
+
+    // Screen readers announce every control by its caption and hint.
+    NameControls(main);
+    for (QWidget* window : main->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (window->isWindow()) {
+            NameControls(window);
+        }
+    }
+    new TControlNamer(main);
 }
 
 Program::~Program() = default;

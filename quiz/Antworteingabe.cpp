@@ -8,6 +8,7 @@
 #include "ui_Antworteingabe.h"
 
 #include <QCloseEvent>
+#include <QShowEvent>
 
 namespace sermora {
 
@@ -24,10 +25,6 @@ TQuestionWindow::TQuestionWindow(QWidget* parent)
       Form(std::make_unique<Ui::TFrageform>()) {
     Form->setupUi(this);
     FixClientArea();
-    Form->RightAnswerPic->setIcon(RightAnswerIcon());
-    Form->WrongAnswerPic->setIcon(WrongAnswerIcon());
-    Form->SubmitButton->setIcon(RightAnswerIcon());
-    Form->NextButton->setIcon(NextQuestionIcon());
     Form->RightAnswerPic->hide();
     Form->WrongAnswerPic->hide();
     Form->NextButton->hide();
@@ -40,6 +37,23 @@ TQuestionWindow::TQuestionWindow(QWidget* parent)
 }
 
 TQuestionWindow::~TQuestionWindow() = default;
+
+void TQuestionWindow::LoadPictures() {
+    Form->RightAnswerPic->setIcon(RightAnswerIcon());
+    Form->WrongAnswerPic->setIcon(WrongAnswerIcon());
+    Form->SubmitButton->setIcon(RightAnswerIcon());
+    Form->NextButton->setIcon(NextQuestionIcon());
+}
+
+void TQuestionWindow::showEvent(QShowEvent* event) {
+    // The pictures are read the first time the window is shown, so that
+    // the start of the program does not wait for a quiz nobody may open.
+    if (!PicturesLoaded) {
+        PicturesLoaded = true;
+        LoadPictures();
+    }
+    TFixedDialog::showEvent(event);
+}
 
 void TQuestionWindow::Refresh() {
     const TQuizQuestion* question = Control().Run().CurrentQuestion();

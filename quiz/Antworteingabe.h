@@ -56,12 +56,15 @@ protected:
     // The control window of this quiz.
     virtual TQuizControlWindow& Control() const = 0;
 
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void ShowVerdict(bool right);
+    void LoadPictures();
 
     std::unique_ptr<Ui::TFrageform> Form;
+    bool PicturesLoaded = false;
 };
 
 // The verb quiz's question window.

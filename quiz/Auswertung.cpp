@@ -19,10 +19,8 @@ TAuswertungsForm::TAuswertungsForm(TProgramWindows& windows, QWidget* parent)
     Form->setupUi(this);
     FixClientArea();
     setObjectName(QStringLiteral("TAuswertungsForm"));
-    Form->Image1->setPixmap(GradeStroke(Form->Image1->size()));
     // The grade digit stands on the pen stroke.
     Form->Label7->raise();
-    Form->BitBtn1->setIcon(CloseIcon());
     connect(Form->BitBtn1, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -77,7 +75,18 @@ void TAuswertungsForm::BitBtn1Click() {
     BringBackMainWindow(Windows);
 }
 
+void TAuswertungsForm::LoadPictures() {
+    Form->Image1->setPixmap(GradeStroke(Form->Image1->size()));
+    Form->BitBtn1->setIcon(CloseIcon());
+}
+
 void TAuswertungsForm::showEvent(QShowEvent* event) {
+    // The pictures are drawn the first time the window is shown, so that
+    // the start of the program does not wait for an evaluation.
+    if (!PicturesLoaded) {
+        PicturesLoaded = true;
+        LoadPictures();
+    }
     const bool becomesVisible = !event->spontaneous();
     TFixedDialog::showEvent(event);
     if (becomesVisible) {

@@ -45,11 +45,13 @@ protected:
 private:
     const TQuizRun* RunOfVisibleQuiz() const;
     void ShowNumbers(const TEvaluation& evaluation);
+    void LoadPictures();
 
     TProgramWindows& Windows;
     std::unique_ptr<Ui::TAuswertungsForm> Form;
     // Set by ShowFor until the show it causes has scored it.
     const TQuizRun* RunToScore = nullptr;
+    bool PicturesLoaded = false;
 };
 
 } // namespace sermora

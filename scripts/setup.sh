@@ -11,11 +11,17 @@ packages=(
   libbenchmark-dev
   fonts-liberation2
   xvfb xauth
+  desktop-file-utils appstream dpkg-dev file
 )
 
 # "setup.sh fuzz" adds the compiler and runtime of the fuzz targets.
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang-14 libclang-rt-14-dev)
+fi
+
+# "setup.sh valgrind" adds the memory checker of scripts/valgrind.sh.
+if [ "${1:-}" = valgrind ]; then
+  packages+=(valgrind)
 fi
 
 missing=()

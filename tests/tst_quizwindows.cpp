@@ -259,6 +259,41 @@ private Q_SLOTS:
 
     // Before any run.
 
+    // The pictures of the question and evaluation windows are read when the
+    // window is first shown, so that the program's start does not wait for
+    // them. (First among the tests: every later one may have shown them.)
+    void picturesWaitUntilShown_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QString>("picture");
+        const QStringList question{"RightAnswerPic", "WrongAnswerPic", "SubmitButton",
+                                   "NextButton"};
+        QTest::newRow("verb question") << "TFrageform" << question << "";
+        QTest::newRow("noun question") << "TFrageform2" << question << "";
+        QTest::newRow("evaluation") << Evaluation << QStringList{"BitBtn1"} << "Image1";
+    }
+
+    void picturesWaitUntilShown() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, picture);
+        for (const QString& button : buttons) {
+            QVERIFY2(Control<QAbstractButton>(window, button)->icon().isNull(), qPrintable(button));
+        }
+        if (!picture.isEmpty()) {
+            QVERIFY(Control<QLabel>(window, picture)->pixmap().isNull());
+        }
+        Window(window)->show();
+        for (const QString& button : buttons) {
+            QVERIFY2(!Control<QAbstractButton>(window, button)->icon().isNull(),
+                     qPrintable(button));
+        }
+        if (!picture.isEmpty()) {
+            QVERIFY(!Control<QLabel>(window, picture)->pixmap().isNull());
+        }
+        Window(window)->hide();
+    }
+
     void windowFrames_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("caption");
