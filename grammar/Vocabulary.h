@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Reads one vocabulary line as a German Latin textbook prints it and says
+// what it is: a verb ("laudāre, laudō, laudāvī, laudātum: loben"), a noun
+// ("urbs, urbis f.: Stadt"), or neither, with a German message that says
+// what was understood and what is missing.
+//
+// This is the one place that knows how textbooks write words; the verb
+// and noun modules and both quizzes read lines through it, and the
+// built-in basic vocabulary is a list of such lines.
+
+#include "grammar/LatNomen.h"
+#include "grammar/LatVerb.h"
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace sermora {
+
+enum class TVocabularyKind : std::uint8_t {
+    Verb,    // a verb the conjugation engine can build
+    Noun,    // a noun the declension engine can build
+    Refused, // anything else; Message says why
+};
+
+struct TVocabularyEntry {
+    TVocabularyKind Kind = TVocabularyKind::Refused;
+
+    // For Refused only: German text for the pupil that says what was
+    // understood and what is missing (never empty then). Empty otherwise.
+    std::string Message;
+
+    // For an accepted entry, a German remark that the module window shows
+    // beside the tables, or empty: why the class buttons read as they do
+    // (agricola, humus), or that facere has no passive table because its
+    // passive is fieri.
+    std::string Note;
+
+    // The German meaning after the first ':' of the line, trimmed; may be
+    // empty.
+    std::string Meaning;
+
+    // The word as the quizzes name it, without length marks: the present
+    // active infinitive of a verb (laudare, esse), the nominative singular
+    // of a noun (urbs).
+    std::string Headword;
+
+    // Verbs. Stems in the engine's convention, without length marks:
+    // laud / laudav / laudat. For an irregular verb, the stems as the line
+    // gives them and the irregular-forms table that the engine consults.
+    std::string PresentStem;
+    std::string PerfectStem;
+    std::string SupineStem;
+    TConjugation Conjugation = cjA;
+    std::shared_ptr<const TIrregularForms> IrregularForms; // null: regular
+    bool HasPassive = true; // false for esse, posse, ire, velle ... and facere
+
+    // Nouns. Nominative and genitive without length marks, the gender read
+    // from the line, and the engine's class code by school-grammar rules.
+    std::string Nominative;
+    std::string Genitive;
+    TNounGender Gender = genderUndetermined;
+    TDeclClass DeclClass = undeterminedClass;
+};
+
+// Reads one line. Never fails: what it cannot read comes back as Refused
+// with a message.
+TVocabularyEntry ReadVocabularyLine(std::string_view line);
+
+// The verb of a Verb entry, with its irregular-forms table.
+TVerb VerbOf(const TVocabularyEntry& entry);
+
+// The noun of a Noun entry.
+TNoun NounOf(const TVocabularyEntry& entry);
+
+// The built-in basic vocabulary: lines as a textbook prints them, each with
+// its German meaning ("laudare, laudo, laudavi, laudatum: loben").
+std::span<const std::string_view> BasicVerbLines();
+std::span<const std::string_view> BasicNounLines();
+
+} // namespace sermora
