@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timings of the declension engine: one whole declension table per noun
 // (the record and its ten forms, as the declension table window asks for
 // them), and the class guess.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building a whole quiz run of 99 questions, rejected draws included, the
 // way the control window does when a run starts.
 

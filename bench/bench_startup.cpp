@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time and peak memory of the program, headless.
 //
 //   sermora_startup [runs]    starts itself `runs` times (default 11) and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time to build one conjugation table window's 60 forms, as its Fill does:
 // create the verb, then ten columns of persons 1 to 6 in the window's order.
 

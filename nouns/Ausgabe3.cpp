@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "nouns/Ausgabe3.h"
 
 #include "ui_Ausgabe3.h"

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The declension table: the ten forms of a noun, singular above plural.
 
-#include "verbs/FixedDialog.h"
+#include "app/FixedDialog.h"
 
 #include <array>
 #include <cstdint>

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The noun module's input window: nominative and genitive singular, gender
 // and declension class. "Los geht's..." shows the ten forms in the
 // declension table; "&Computertip" selects the buttons of a guessed class.
 
+#include "app/FixedDialog.h"
 #include "nouns/ClassChoice.h"
-#include "verbs/FixedDialog.h"
 
 #include <array>
 #include <memory>

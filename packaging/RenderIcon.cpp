@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program's SVG icon as PNG files for the hicolor icon theme, at
 // build time: sermora_render_icon <icon.svg> <theme folder> <name> <size>...
 // writes <theme folder>/<size>x<size>/apps/<name>.png for every size.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The question window of a quiz run: it shows the current question, takes
@@ -7,7 +8,7 @@
 // quiz TFrageform here, the noun quiz TFrageform2) bound to its own control
 // window.
 
-#include "verbs/FixedDialog.h"
+#include "app/FixedDialog.h"
 
 #include <memory>
 #include <string>

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The evaluation of a finished quiz run: how many questions, how many
 // answered, how many right, the percentage right and the school grade.
 // Both quizzes use it.
 
-#include "verbs/FixedDialog.h"
+#include "app/FixedDialog.h"
 
 #include <memory>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Scoring of a finished quiz run: the numbers of the evaluation window and

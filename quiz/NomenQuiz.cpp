@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/NomenQuiz.h"
 
 #include "app/ProgramWindows.h"
@@ -40,6 +41,13 @@ TNounQuizChoices TQuizEinstellungen::Choices() const {
 
 std::string TQuizEinstellungen::QuestionCountText() const {
     return Form->NoOfQuestions->text().toStdString();
+}
+
+bool TQuizEinstellungen::BuildRun(TQuizRun& run) const {
+    const TNounQuizChoices choices = Choices();
+    TRandom& random = Windows.Random;
+    return run.Start(QuestionCountFromText(QuestionCountText()),
+                     [&](TQuizQuestion* prev) { return NewNounQuestion(prev, choices, random); });
 }
 
 void TQuizEinstellungen::StartButtonClick() {

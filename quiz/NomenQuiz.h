@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The noun quiz settings: which declension groups to ask about and how
 // many questions, and the start of a run.
 
+#include "app/FixedDialog.h"
 #include "quiz/NounQuestions.h"
-#include "verbs/FixedDialog.h"
 
 #include <array>
 #include <memory>
@@ -31,6 +32,11 @@ public:
 
     // The text of the count field, as UTF-8.
     std::string QuestionCountText() const;
+
+    // Builds in `run` as many questions as the count field says, from the
+    // current choices and with the program's random generator: a quiz run
+    // and a worksheet are made the same way. False when no run can be built.
+    bool BuildRun(TQuizRun& run) const;
 
     // "&Los geht's!": shows the noun quiz control window, which starts the
     // run, and hides this window. Does nothing, silently, while no group is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/NomenQuizKontrolle.h"
 
 #include "app/ProgramWindows.h"
@@ -20,11 +21,7 @@ TQuestionWindow& TNounQuizControl::QuestionWindow() const {
 }
 
 bool TNounQuizControl::BuildRun(TQuizRun& run) const {
-    const TQuizEinstellungen& settings = *Windows.QuizEinstellungen;
-    const TNounQuizChoices choices = settings.Choices();
-    TRandom& random = Windows.Random;
-    return run.Start(QuestionCountFromText(settings.QuestionCountText()),
-                     [&](TQuizQuestion* prev) { return NewNounQuestion(prev, choices, random); });
+    return Windows.QuizEinstellungen->BuildRun(run);
 }
 
 } // namespace sermora

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/Quizkontrolle.h"
 
 #include "app/MainWindowNew.h"
@@ -168,11 +169,7 @@ TQuestionWindow& TQuizcontrol::QuestionWindow() const {
 }
 
 bool TQuizcontrol::BuildRun(TQuizRun& run) const {
-    const TVerbenQuiz& settings = *Windows.VerbenQuiz;
-    const TVerbQuizChoices choices = settings.Choices();
-    TRandom& random = Windows.Random;
-    return run.Start(QuestionCountFromText(settings.QuestionCountText()),
-                     [&](TQuizQuestion* prev) { return NewVerbQuestion(prev, choices, random); });
+    return Windows.VerbenQuiz->BuildRun(run);
 }
 
 } // namespace sermora

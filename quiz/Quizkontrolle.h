@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The control window of a quiz run: it builds the run when it is shown,
@@ -8,8 +9,8 @@
 // quiz TQuizcontrol here, the noun quiz TNounQuizControl) bound to its own
 // run, question generator, settings window and question window.
 
+#include "app/FixedDialog.h"
 #include "quiz/QuizChain.h"
-#include "verbs/FixedDialog.h"
 
 #include <memory>
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/VerbQuestions.h"
 
 #include "grammar/LatVerb.h"

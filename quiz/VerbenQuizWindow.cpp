@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/VerbenQuizWindow.h"
 
 #include "app/ProgramWindows.h"
@@ -111,6 +112,13 @@ TVerbQuizChoices TVerbenQuiz::Choices() const {
 
 std::string TVerbenQuiz::QuestionCountText() const {
     return Form->NoOfQuestions->text().toStdString();
+}
+
+bool TVerbenQuiz::BuildRun(TQuizRun& run) const {
+    const TVerbQuizChoices choices = Choices();
+    TRandom& random = Windows.Random;
+    return run.Start(QuestionCountFromText(QuestionCountText()),
+                     [&](TQuizQuestion* prev) { return NewVerbQuestion(prev, choices, random); });
 }
 
 void TVerbenQuiz::ToggleTense(std::size_t tense) {

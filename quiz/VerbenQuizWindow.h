@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The verb quiz settings: which tenses, voices and moods (a grid of six
 // tenses by four columns) and which conjugation classes to ask about, how
 // many questions, and the start of a run.
 
+#include "app/FixedDialog.h"
 #include "quiz/VerbQuestions.h"
-#include "verbs/FixedDialog.h"
 
 #include <array>
 #include <memory>
@@ -33,6 +34,11 @@ public:
 
     // The text of the count field, as UTF-8.
     std::string QuestionCountText() const;
+
+    // Builds in `run` as many questions as the count field says, from the
+    // current choices and with the program's random generator: a quiz run
+    // and a worksheet are made the same way. False when no run can be built.
+    bool BuildRun(TQuizRun& run) const;
 
     // The "Alle" button of a tense row or of a column: the boxes of that
     // row or column that can be ticked, by the toggle rule.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds Sermora in the folder given as first argument
 # (default: build). Further arguments go to CMake's configure step.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks what installing Sermora gives a school computer, with the build in
 # the folder given as first argument (default: build):
 #   1. `cmake --install` into a temporary prefix puts every file where the

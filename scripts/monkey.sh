@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Sermora plainly in build/ and walks the whole program at random,
 # headless, checking after every step what must always hold.
 #

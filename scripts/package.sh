@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of Sermora in the build folder given as first
 # argument (default: build) and prints its path. Install it with
 #   sudo apt install ./build/sermora_1.02_amd64.deb

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders every window of Sermora to PNG files in docs/screenshots/, and
 # once more with every size doubled (QT_SCALE_FACTOR=2, as on a
 # high-resolution screen) in docs/screenshots/scale2/, on a virtual X

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running and testing Sermora
 # need. Quick when everything is there already; works as root or via sudo.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Sermora plainly in build/ and runs scripted sessions of the whole
 # program under valgrind memcheck: every window opened, both tables
 # filled, a noun declined, both quizzes run to their evaluation, the help

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the program's windows to PNG files, for the README and for
 // checking their look: sermora_screenshots <folder>
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader and a keyboard-only user get from the program: every
 // control has an accessible name from its caption (and its hint as the
 // description), Tab reaches every control, the access keys of the windows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help of an installed program: scripts/check-install.sh copies this
 // test into <prefix>/bin of a fresh install and runs it there, so that the
 // program's windows look for their help relative to that folder exactly as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The declension engine: record, stem rule, ending tables, class guess.
 
 #include "grammar/LatNomen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conjugation engine: the worked paradigms, the answers that stand in for
 // impossible forms, the 30-character cuts and the irregular-forms table.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program shell driven as a user drives it: main window, menu, tool
 // bar, shortcuts in every window, About box and help viewer.
 

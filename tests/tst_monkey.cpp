@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded random walk through the whole program, as a pupil (or a cat on
 // the keyboard) might drive it: clicks on every kind of button and menu
 // item, random texts in every edit field, Enter, Escape, Tab and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The noun module window and the declension table, driven as a pupil
 // drives them: typing the two singular forms, clicking gender and class,
 // asking for a guess, pressing Enter.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quiz logic: the question chain of a run, the answer check, the
 // percentages, the school grade and both question generators.
 
@@ -31,7 +32,9 @@ struct TFakeGenerator {
                 return nullptr;
             }
             auto question = std::make_unique<TQuizQuestion>();
-            question->QuestionText = "Q" + std::to_string(Prevs.size());
+            // Not "Q" + std::to_string(...): at -O3, g++ 12 inlines that into
+            // a copy it falsely warns about (-Wrestrict).
+            question->QuestionText = QStringLiteral("Q%1").arg(Prevs.size()).toStdString();
             question->CorrectAnswer = Answer;
             return question;
         };

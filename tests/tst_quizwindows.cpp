@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quiz windows driven as a pupil drives them: ticking what to practise,
 // typing the count, typing answers and pressing Enter, moving through the
 // run, finishing it and reading the evaluation, closing windows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Character-wise cutting and inspection of UTF-8 texts.
 
 #include "grammar/Utf8.h"

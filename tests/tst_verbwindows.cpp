@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verb module window and the two conjugation tables, driven as a pupil
 // drives them: typing stems, clicking a conjugation, pressing Enter.
 

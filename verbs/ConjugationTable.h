@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A conjugation table window: ten columns (present, imperfect, perfect and
@@ -6,8 +7,8 @@
 // window; they differ only in object name, caption, start position and the
 // voice they ask the engine for.
 
+#include "app/FixedDialog.h"
 #include "grammar/LatVerb.h"
-#include "verbs/FixedDialog.h"
 
 #include <QPoint>
 

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The verb module's input window: three stems and a conjugation class,
 // handed to the active and the passive table on "Los geht's...".
 
-#include "verbs/FixedDialog.h"
+#include "app/FixedDialog.h"
 
 #include <memory>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target of the stem rule: GenitiveStem of the whole input, taken as
 // one genitive of any bytes and any length.
 //

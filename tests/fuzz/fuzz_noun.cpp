@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target of the declension engine: CreateNoun with any texts, any class
 // code 0 to 255, any gender code and an optional table of initial forms,
 // then GetNounForm for a sequence of form numbers 0 to 255 from the input

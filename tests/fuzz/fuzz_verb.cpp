@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target of the conjugation engine: CreateVerb with any stems, any
 // class byte and an optional irregular-forms table, then every form
 // operation in every voice and mood for two persons from the input (0 to

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Base of the verb and noun module windows: a modeless dialog with a fixed
+// Base of every window but the main window: a modeless dialog with a fixed
 // border, the small default font of the program's forms, an optional
 // start in the middle of the desktop, and the number of its help topic.
 

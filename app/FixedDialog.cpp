@@ -1,4 +1,5 @@
-#include "verbs/FixedDialog.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/FixedDialog.h"
 
 #include <QKeyEvent>
 #include <QScreen>
