@@ -793,6 +793,9 @@ TNounReading ReadNoun(const TWord& nominative, const TWord& genitive,
     }
     const std::string_view nom = nominative.Lower;
     const std::string_view gen = genitive.Lower;
+    if (nom.size() < 2 || gen.size() < 3) {
+        return NounRefused(Say::NotUnderstood(Joined({nominative, genitive})), false);
+    }
     if (IsPluralGenitive(nom, gen)) {
         return NounRefused(Say::PluralOnly(nominative, genitive), true);
     }
@@ -848,7 +851,10 @@ TNounReading ReadNoun(const TWord& nominative, const TWord& genitive,
         }
     } else if (EndsWith(gen, "is")) {
         declension = ThirdDeclension;
-        fits = nom.front() == gen.front();
+        // rex, regis; os, oris; caro, carnis: the nominative shows at least
+        // the first two letters of the stem (one of a two-letter nominative).
+        const std::size_t shared = std::min<std::size_t>(2, nom.size() - 1);
+        fits = nom.substr(0, shared) == gen.substr(0, shared);
         if (fits && Contains(IrregularNouns, nom)) {
             return NounRefused(Say::IrregularNoun(nominative), true);
         }
@@ -981,6 +987,11 @@ TVocabularyEntry ReadLatin(std::string_view line) {
     }
     TVerbReading verb = ReadVerb(words);
     if (verb.Entry.Kind == TVocabularyKind::Verb) {
+        // A word alone is no vocabulary line, even when it could be read as
+        // an infinitive (laudare, but also mare).
+        if (parts.size() == 1) {
+            return Refused(Say::SingleWord(words[0]));
+        }
         return std::move(verb.Entry);
     }
     // Not a verb: a nominative and genitive without gender (rosa, rosae;

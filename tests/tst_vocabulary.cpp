@@ -65,7 +65,7 @@ void TestVocabulary::verbs_data() {
     QTest::newRow("first person first") << QByteArray("laudo, laudare, laudavi, laudatum") << QByteArray("laud/laudav/laudat") << int(cjA) << true << QByteArray();
     QTest::newRow("precomposed marks") << QByteArray("laudāre, laudō, laudāvī, laudātum") << QByteArray("laud/laudav/laudat") << int(cjA) << true << QByteArray();
     QTest::newRow("-ere with -eo") << QByteArray("monere, moneo, monui, monitum") << QByteArray("mon/monu/monit") << int(cjE) << true << QByteArray();
-    QTest::newRow("-ēre alone, combining macron") << QByteArray("mone\xCC\x84re") << QByteArray("mon//") << int(cjE) << true << QByteArray();
+    QTest::newRow("-ēre without first person, combining macron") << QByteArray("mone\xCC\x84re, monui") << QByteArray("mon/monu/") << int(cjE) << true << QByteArray();
     QTest::newRow("-ere with -io") << QByteArray("capere, capio, cepi, captum") << QByteArray("cap/cep/capt") << int(cjIShort) << true << QByteArray();
     QTest::newRow("-ere with -o, breve") << QByteArray("rege\xCC\x86re, rego, rexi, rectum") << QByteArray("reg/rex/rect") << int(cjConsonant) << true << QByteArray();
     QTest::newRow("-ire") << QByteArray("audire, audio, audivi, auditum") << QByteArray("aud/audiv/audit") << int(cjILong) << true << QByteArray();
@@ -190,6 +190,7 @@ void TestVocabulary::refuses_data() {
     QTest::newRow("empty") << QByteArray(" : loben") << QByteArray("keine lateinische Form");
     QTest::newRow("dashes only") << QByteArray("-, \xE2\x80\x94") << QByteArray("keine lateinische Form");
     QTest::newRow("no commas") << QByteArray("laudare laudo laudavi") << QByteArray("ohne Komma");
+    QTest::newRow("infinitive alone") << QByteArray("mare") << QByteArray("nur das Wort „mare“");
     QTest::newRow("single stem") << QByteArray("laud") << QByteArray("nur das Wort „laud“");
     QTest::newRow("digits") << QByteArray("laudare, 1") << QByteArray("„1“ – das ist kein lateinisches Wort");
     QTest::newRow("bytes") << QByteArray("\xFF\x00x", 3) << QByteArray("„??x“");
