@@ -815,6 +815,10 @@ TNounReading ReadNoun(const TWord& nominative, const TWord& genitive,
         if (gender == genderMasculine) {
             note = Say::MasculineOfADeclension(nominative.Plain);
         }
+    } else if (EndsWith(gen, "ei") && nom == std::string(Chopped(gen, 1)) + "us") {
+        // deus, dei: an o-declension noun whose genitive the engine reads
+        // as one of the e-declension (and whose plural is di, dis).
+        return NounRefused(Say::IrregularNoun(nominative), true);
     } else if (EndsWith(gen, "ei")) {
         declension = EDeclension;
         fits = nom == std::string(Chopped(gen, 2)) + "es";
@@ -995,10 +999,13 @@ TVocabularyEntry ReadLatin(std::string_view line) {
         return std::move(verb.Entry);
     }
     // Not a verb: a nominative and genitive without gender (rosa, rosae;
-    // homo, hominis), or a noun followed by verb forms.
+    // homo, hominis), or a noun followed by verb forms. A first word that
+    // looks like an infinitive stays a verb (regere, regis) unless its
+    // genitive is that of an i-stem neuter (mare, maris).
     if (words.size() >= 2) {
         TNounReading noun = ReadNoun(words[0], words[1], std::nullopt);
-        if (noun.Recognized && words.size() == 2) {
+        const bool iStemNeuter = std::string(Chopped(words[0].Lower, 1)) + "is" == words[1].Lower;
+        if (noun.Recognized && words.size() == 2 && (!IsInfinitive(words[0]) || iStemNeuter)) {
             return std::move(noun.Entry);
         }
         if (noun.Recognized && std::any_of(words.begin() + 2, words.end(), IsVerbWord)) {
