@@ -6,10 +6,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace sermora {
 
 TVocabularyRow::TVocabularyRow(QLineEdit* field, QPushButton* button, QLabel* hint)
-    : QObject(field->window()), Field(field), Button(button), Hint(hint) {
+    : QObject(field->window()), Field(field), Button(button), Hint(hint),
+      HintHeight(hint->height()), WindowHeight(field->window()->height()) {
     // Typed lines are shown as they are, never read as markup.
     Hint->setTextFormat(Qt::PlainText);
     Hint->setWordWrap(true);
@@ -21,25 +24,34 @@ std::string TVocabularyRow::Line() const {
     return Field->text().toStdString();
 }
 
+void TVocabularyRow::SetHint(const QString& text) {
+    Hint->setText(text);
+    const int height = std::max(HintHeight, Hint->heightForWidth(Hint->width()));
+    if (height != Hint->height()) {
+        Hint->resize(Hint->width(), height);
+        Hint->window()->setFixedHeight(WindowHeight + height - HintHeight);
+    }
+}
+
 void TVocabularyRow::ShowMessage(const std::string& message) {
-    Hint->setText(QString::fromStdString(message));
+    SetHint(QString::fromStdString(message));
     ShowsMessage = true;
 }
 
 void TVocabularyRow::ShowTaken(const std::string& note) {
     ShowsMessage = false;
-    Hint->setText(QString::fromStdString(note));
+    SetHint(QString::fromStdString(note));
 }
 
 void TVocabularyRow::ShowNote(const std::string& note) {
     if (!ShowsMessage) {
-        Hint->setText(QString::fromStdString(note));
+        SetHint(QString::fromStdString(note));
     }
 }
 
 void TVocabularyRow::ClearNote() {
     if (!ShowsMessage) {
-        Hint->clear();
+        SetHint({});
     }
 }
 

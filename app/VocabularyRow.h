@@ -8,6 +8,9 @@
 // The hint shows either the message of a line the window could not take,
 // which stays until the next line it takes, or the note of the line it
 // took last, which goes as soon as the tables no longer come from that line.
+// The hint's designed height holds every message of ordinary letters; a
+// longer one (very wide characters) makes the hint and the window grow
+// downward until it fits, and the next shorter one shrinks them back.
 
 #include <QObject>
 
@@ -42,10 +45,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void SetHint(const QString& text);
+
     QLineEdit* Field;
     QPushButton* Button;
     QLabel* Hint;
     bool ShowsMessage = false;
+    // As designed, before any growth.
+    int HintHeight;
+    int WindowHeight;
 };
 
 } // namespace sermora

@@ -221,7 +221,7 @@ void TestNounWindows::windowFrames_data() {
     QTest::addColumn<QSize>("clientArea");
     QTest::addColumn<int>("helpContext");
     QTest::addColumn<bool>("centred");
-    QTest::newRow("input") << Input << "Substantive" << QSize(382, 230) << 22 << true;
+    QTest::newRow("input") << Input << "Substantive" << QSize(382, 270) << 22 << true;
     QTest::newRow("table") << Output << "Deklination" << QSize(191, 219) << 23 << false;
 }
 
@@ -635,6 +635,11 @@ void TestNounWindows::vocabularyLine_data() {
     row("feminine of the o-declension", "", "humus, humi f.", false,
         {"humus", "humi", "SexFemale", "aoDekl"},
         "humus, humi, humo, humum, humo, humi, humorum, humis, humos, humis", "humus");
+    // The longest message the reader writes quotes the line.
+    const QByteArray wide =
+        QByteArray(29, 'W') + ", " + QByteArray(29, 'W') + ", " + QByteArray(29, 'W');
+    row("long nonsense", "mare, maris n.", wide.constData(), false, {},
+        "mare, maris, mari, mare, mari, maria, marium, maribus, maria, maribus", "Verstanden");
     row("verb", "urbs, urbis f.", "laudare, laudo, laudavi, laudatum", true, {}, urbs, "Verb");
 }
 
@@ -670,7 +675,8 @@ void TestNounWindows::vocabularyLine() {
     QCOMPARE(label->text().isEmpty(), hint.isEmpty());
     QVERIFY2(label->text().contains(hint), qPrintable(label->text()));
     // The hint is never cut off.
-    QVERIFY(label->heightForWidth(label->width()) <= label->height());
+    QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(label->text()));
+    QVERIFY(label->geometry().bottom() < label->window()->height());
 }
 
 QTEST_MAIN(TestNounWindows)

@@ -165,7 +165,7 @@ void TestVerbWindows::windowFrames_data() {
     // A null start position means centred on the desktop.
     QTest::addColumn<QPoint>("start");
     QTest::newRow("verb module") << "TVerbmodul"
-                                 << "Verbmodul" << QSize(555, 236) << 12 << QPoint();
+                                 << "Verbmodul" << QSize(555, 258) << 12 << QPoint();
     QTest::newRow("active") << "TAusgabeAktiv"
                             << "Formen des Aktivs" << QSize(531, 323) << 13 << QPoint(190, 175);
     QTest::newRow("passive") << "TAusgabePassiv"
@@ -575,6 +575,11 @@ void TestVerbWindows::vocabularyLine_data() {
     row("deponent after esse, then again", "esse, sum, fui, futurus",
         "hortari, hortor, hortatus sum", "again", same, A, "PresentAktivIndikativ1", "sum", false,
         "Deponens");
+    // The longest message the reader writes quotes the line.
+    const QByteArray wide =
+        QByteArray(29, 'W') + ", " + QByteArray(29, 'W') + ", " + QByteArray(29, 'W');
+    row("long nonsense", "esse, sum, fui, futurus", wide.constData(), "", same, A,
+        "PresentAktivIndikativ1", "sum", false, "Verstanden");
     row("noun", "ferre, fero, tuli, latum", "urbs, urbis f.", "", same, A, "PresentAktivIndikativ2",
         "fers", true, "Substantiv");
 }
@@ -641,7 +646,8 @@ void TestVerbWindows::vocabularyLine() {
     QCOMPARE(label->text().isEmpty(), hint.isEmpty());
     QVERIFY2(label->text().contains(hint), qPrintable(label->text()));
     // The hint is never cut off.
-    QVERIFY(label->heightForWidth(label->width()) <= label->height());
+    QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(label->text()));
+    QVERIFY(label->geometry().bottom() < label->window()->height());
     QCOMPARE(edit->text(), line);
 }
 
