@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "grammar/IrregularVerbs.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -127,8 +128,11 @@ bool StartsWithVowel(std::string_view form) {
 // pro- before a consonant.
 std::string Prefixed(TIrregularBase base, std::string_view prefix, std::string_view form) {
     std::string result(prefix);
-    const bool prod = base == TIrregularBase::Esse && prefix.size() == 4 &&
-                      (prefix.back() == 'd' || prefix.back() == 'D');
+    std::string lower(prefix);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
+    const bool prod = base == TIrregularBase::Esse && lower == "prod";
     if (prod && !StartsWithVowel(form)) {
         result.pop_back();
     }

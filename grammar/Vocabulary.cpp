@@ -256,30 +256,46 @@ char LowerCase(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool IsBlank(std::string_view text, std::size_t pos) {
-    const char c = text[pos];
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' ||
-           text.substr(pos).starts_with(NoBreakSpace);
+bool IsAsciiBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-std::size_t BlankLength(std::string_view text, std::size_t pos) {
-    return text[pos] == NoBreakSpace[0] ? NoBreakSpace.size() : 1;
-}
-
+// The text without blanks (ASCII blanks and no-break spaces) at either end.
 std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlank(text, 0)) {
-        text.remove_prefix(BlankLength(text, 0));
+    while (!text.empty()) {
+        if (text.starts_with(NoBreakSpace)) {
+            text.remove_prefix(NoBreakSpace.size());
+        } else if (IsAsciiBlank(text.front())) {
+            text.remove_prefix(1);
+        } else {
+            break;
+        }
     }
     while (!text.empty()) {
         if (text.ends_with(NoBreakSpace)) {
             text.remove_suffix(NoBreakSpace.size());
-        } else if (std::string_view(" \t\r\n").find(text.back()) != std::string_view::npos) {
+        } else if (IsAsciiBlank(text.back())) {
             text.remove_suffix(1);
         } else {
             break;
         }
     }
     return text;
+}
+
+// The text with every blank (tab, line break, no-break space) made a space.
+std::string WithPlainBlanks(std::string_view text) {
+    std::string plain;
+    plain.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size(); ++pos) {
+        if (text.substr(pos).starts_with(NoBreakSpace)) {
+            plain.push_back(' ');
+            ++pos;
+        } else {
+            plain.push_back(IsAsciiBlank(text[pos]) ? ' ' : text[pos]);
+        }
+    }
+    return plain;
 }
 
 // The text cut to 30 characters, with every byte that is no valid UTF-8 and
@@ -342,12 +358,12 @@ TWord ReadWord(std::string_view part) {
             ++pos;
             continue;
         }
-        if (IsBlank(text, pos)) {
+        if (text[pos] == ' ') {
             if (!word.Plain.empty() && word.Plain.back() != ' ') {
                 word.Plain.push_back(' ');
                 word.Marks.push_back(' ');
             }
-            pos += BlankLength(text, pos);
+            ++pos;
             continue;
         }
         const std::string_view rest = text.substr(pos);
@@ -777,6 +793,9 @@ TNounReading ReadNoun(const TWord& nominative, const TWord& genitive,
     }
     const std::string_view nom = nominative.Lower;
     const std::string_view gen = genitive.Lower;
+    if (nom.size() < 2 || gen.size() < 3) {
+        return NounRefused(Say::NotUnderstood(Joined({nominative, genitive})), false);
+    }
     if (IsPluralGenitive(nom, gen)) {
         return NounRefused(Say::PluralOnly(nominative, genitive), true);
     }
@@ -796,6 +815,10 @@ TNounReading ReadNoun(const TWord& nominative, const TWord& genitive,
         if (gender == genderMasculine) {
             note = Say::MasculineOfADeclension(nominative.Plain);
         }
+    } else if (EndsWith(gen, "ei") && nom == std::string(Chopped(gen, 1)) + "us") {
+        // deus, dei: an o-declension noun whose genitive the engine reads
+        // as one of the e-declension (and whose plural is di, dis).
+        return NounRefused(Say::IrregularNoun(nominative), true);
     } else if (EndsWith(gen, "ei")) {
         declension = EDeclension;
         fits = nom == std::string(Chopped(gen, 2)) + "es";
@@ -832,7 +855,10 @@ TNounReading ReadNoun(const TWord& nominative, const TWord& genitive,
         }
     } else if (EndsWith(gen, "is")) {
         declension = ThirdDeclension;
-        fits = nom.front() == gen.front();
+        // rex, regis; os, oris; caro, carnis: the nominative shows at least
+        // the first two letters of the stem (one of a two-letter nominative).
+        const std::size_t shared = std::min<std::size_t>(2, nom.size() - 1);
+        fits = nom.substr(0, shared) == gen.substr(0, shared);
         if (fits && Contains(IrregularNouns, nom)) {
             return NounRefused(Say::IrregularNoun(nominative), true);
         }
@@ -871,7 +897,7 @@ std::optional<TNounGender> TakeGender(std::string& part) {
     std::string_view text = Trimmed(part);
     std::string letters;
     while (!text.empty()) {
-        const std::size_t blank = text.find_last_of(" \t");
+        const std::size_t blank = text.rfind(' ');
         const std::string_view last = text.substr(blank == std::string_view::npos ? 0 : blank + 1);
         const bool genderWord = !last.empty() && last.size() <= 6 &&
                                 last.find_first_not_of("mfnMFN./") == std::string_view::npos;
@@ -923,14 +949,14 @@ TVocabularyEntry ReadNounLine(const std::vector<TWord>& words, TNounGender gende
     return std::move(noun.Entry);
 }
 
-TVocabularyEntry ReadLatin(std::string_view latin) {
+TVocabularyEntry ReadLatin(std::string_view line) {
+    const std::string latin = WithPlainBlanks(line);
     std::vector<std::string> parts;
     std::size_t begin = 0;
     while (true) {
         const std::size_t comma = latin.find(',', begin);
-        parts.emplace_back(
-            latin.substr(begin, comma == std::string_view::npos ? latin.npos : comma - begin));
-        if (comma == std::string_view::npos) {
+        parts.emplace_back(latin.substr(begin, comma == std::string::npos ? comma : comma - begin));
+        if (comma == std::string::npos) {
             break;
         }
         begin = comma + 1;
@@ -965,13 +991,21 @@ TVocabularyEntry ReadLatin(std::string_view latin) {
     }
     TVerbReading verb = ReadVerb(words);
     if (verb.Entry.Kind == TVocabularyKind::Verb) {
+        // A word alone is no vocabulary line, even when it could be read as
+        // an infinitive (laudare, but also mare).
+        if (parts.size() == 1) {
+            return Refused(Say::SingleWord(words[0]));
+        }
         return std::move(verb.Entry);
     }
     // Not a verb: a nominative and genitive without gender (rosa, rosae;
-    // homo, hominis), or a noun followed by verb forms.
+    // homo, hominis), or a noun followed by verb forms. A first word that
+    // looks like an infinitive stays a verb (regere, regis) unless its
+    // genitive is that of an i-stem neuter (mare, maris).
     if (words.size() >= 2) {
         TNounReading noun = ReadNoun(words[0], words[1], std::nullopt);
-        if (noun.Recognized && words.size() == 2) {
+        const bool iStemNeuter = std::string(Chopped(words[0].Lower, 1)) + "is" == words[1].Lower;
+        if (noun.Recognized && words.size() == 2 && (!IsInfinitive(words[0]) || iStemNeuter)) {
             return std::move(noun.Entry);
         }
         if (noun.Recognized && std::any_of(words.begin() + 2, words.end(), IsVerbWord)) {

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of the two engines with clang (libFuzzer,
-# AddressSanitizer, UndefinedBehaviorSanitizer) in build-fuzz/ and runs each
-# of them for the given number of seconds (default 60), one after the
-# other, on its committed seed corpus. An optional second argument stops
-# each target after that many inputs instead, if it gets there first.
+# Builds the fuzz targets of the two engines and the vocabulary reader with
+# clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer) in
+# build-fuzz/ and runs each of them for the given number of seconds
+# (default 60), one after the other, on its committed seed corpus. An
+# optional second argument stops each target after that many inputs
+# instead, if it gets there first.
 #
 # Inputs that reach new code are kept in build-fuzz/corpus/<target>/; an
 # input that breaks an invariant or trips a sanitizer is saved in
@@ -23,7 +24,7 @@ cmake --build "$dir" --target sermora_fuzzers -j 2
 mkdir -p "$dir/findings"
 summary=()
 failed=0
-for target in fuzz_verb fuzz_noun fuzz_genitive; do
+for target in fuzz_verb fuzz_noun fuzz_genitive fuzz_vocabulary; do
   corpus="$dir/corpus/$target"
   log="$dir/$target.log"
   mkdir -p "$corpus"
