@@ -8,9 +8,10 @@
 // The hint shows either the message of a line the window could not take,
 // which stays until the next line it takes, or the note of the line it
 // took last, which goes as soon as the tables no longer come from that line.
-// The hint's designed height holds every message of ordinary letters; a
-// longer one (very wide characters) makes the hint and the window grow
-// downward until it fits, and the next shorter one shrinks them back.
+// The hint's designed height holds the messages about lines of ordinary
+// words; a longer one (long nonsense, very wide characters) makes the hint
+// and the window grow downward until it fits, and the next shorter one
+// shrinks them back.
 
 #include <QObject>
 

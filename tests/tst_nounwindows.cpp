@@ -221,7 +221,7 @@ void TestNounWindows::windowFrames_data() {
     QTest::addColumn<QSize>("clientArea");
     QTest::addColumn<int>("helpContext");
     QTest::addColumn<bool>("centred");
-    QTest::newRow("input") << Input << "Substantive" << QSize(382, 270) << 22 << true;
+    QTest::newRow("input") << Input << "Substantive" << QSize(382, 256) << 22 << true;
     QTest::newRow("table") << Output << "Deklination" << QSize(191, 219) << 23 << false;
 }
 

@@ -165,7 +165,7 @@ void TestVerbWindows::windowFrames_data() {
     // A null start position means centred on the desktop.
     QTest::addColumn<QPoint>("start");
     QTest::newRow("verb module") << "TVerbmodul"
-                                 << "Verbmodul" << QSize(555, 258) << 12 << QPoint();
+                                 << "Verbmodul" << QSize(555, 244) << 12 << QPoint();
     QTest::newRow("active") << "TAusgabeAktiv"
                             << "Formen des Aktivs" << QSize(531, 323) << 13 << QPoint(190, 175);
     QTest::newRow("passive") << "TAusgabePassiv"
