@@ -109,14 +109,22 @@ void TNomenmodulform::VokabelButtonClick() {
     }
     Form->NominativSing->setText(QString::fromStdString(entry.Nominative));
     Form->GenitivSing->setText(QString::fromStdString(entry.Genitive));
-    // The class button that shows the line's class, and the line's gender
-    // (or, without one, the gender an a/o class implies).
-    const TGuessSelection selection = SelectionForGuess(entry.DeclClass);
-    ClassButtons[static_cast<std::size_t>(selection.ClassButton)]->setChecked(true);
-    if (entry.Gender < GenderButtons.size()) {
-        GenderButtons[entry.Gender]->setChecked(true);
-    } else if (selection.Gender) {
-        GenderButtons[*selection.Gender]->setChecked(true);
+    // The class button that shows the line's class, and the line's gender;
+    // without one, the gender that the class implies on these buttons
+    // (a/o-declension, u-declension neuter), or none.
+    const TClassButton classButton = SelectionForGuess(entry.DeclClass).ClassButton;
+    TNounGender gender = entry.Gender;
+    if (gender == genderUndetermined && DeclClassFor(classButton, gender) != entry.DeclClass) {
+        for (const TNounGender implied : {genderMasculine, genderFeminine, genderNeuter}) {
+            if (DeclClassFor(classButton, implied) == entry.DeclClass) {
+                gender = implied;
+                break;
+            }
+        }
+    }
+    ClassButtons[static_cast<std::size_t>(classButton)]->setChecked(true);
+    if (gender < GenderButtons.size()) {
+        GenderButtons[gender]->setChecked(true);
     } else {
         Form->sexunknown->setChecked(true);
     }

@@ -628,6 +628,10 @@ void TestNounWindows::vocabularyLine_data() {
         "virgo, virginis, virgini, virginem, virgine, virgines, virginum, virginibus, virgines, "
         "virginibus",
         "");
+    // Without a gender, the buttons take the one the class implies.
+    row("u-declension neuter without gender", "", "cornu, cornus", false,
+        {"cornu", "cornus", "SexNeutral", "uDekl"},
+        "cornu, cornus, cornu, cornu, cornu, cornua, cornuum, cornibus, cornua, cornibus", "");
     row("masculine of the a-declension", "", "agricola, agricolae m.", false,
         {"agricola", "agricolae", "SexMale", "aoDekl"}, agricola, "agricola");
     row("agricola again", "", "agricola, agricolae m.", true,
