@@ -150,29 +150,16 @@ const QStringList Oddities = {
 // Lines of a word list for the "Vokabel" fields: verbs and nouns, regular
 // and irregular, with and without length marks and meanings, in the wrong
 // window, and lines the reader refuses.
-const QStringList VocabularyLines = {"laudare, laudo, laudavi, laudatum",
-                                     "laudāre, laudō, laudāvī, laudātum: loben",
-                                     "moneo, monēre, monui, monitum",
-                                     "capere, capio, cepi, captum",
-                                     "ferre, fero, tuli, latum",
-                                     "esse, sum, fui, futurus",
-                                     "posse, possum, potui",
-                                     "īre, eō, iī, itum",
-                                     "velle, volo, volui, —",
-                                     "facere, facio, feci, factum",
-                                     "urbs, urbis f.: Stadt",
-                                     "agricola, agricolae m.",
-                                     "humus, humi f.",
-                                     "mare, maris n.",
-                                     "virgō, virginis f.",
-                                     "cornū, cornūs n.",
-                                     "hortari, hortor, hortatus sum",
-                                     "regere",
-                                     "xyz, abc, def",
-                                     "-is",
-                                     ", , ,",
-                                     "urbs, urbis",
-                                     "ama\u0304re, amo\u0304"};
+// clang-format off
+const QStringList VocabularyLines = {
+    "laudare, laudo, laudavi, laudatum", "laudāre, laudō, laudāvī, laudātum: loben",
+    "moneo, monēre, monui, monitum", "capere, capio, cepi, captum", "ferre, fero, tuli, latum",
+    "esse, sum, fui, futurus", "posse, possum, potui", "īre, eō, iī, itum", "velle, volo, volui, —",
+    "facere, facio, feci, factum", "urbs, urbis f.: Stadt", "agricola, agricolae m.",
+    "humus, humi f.", "mare, maris n.", "virgō, virginis f.", "cornū, cornūs n.",
+    "hortari, hortor, hortatus sum", "regere", "xyz, abc, def", "-is", ", , ,", "urbs, urbis",
+    "ama\u0304re, amo\u0304"};
+// clang-format on
 
 // The long paste of a pupil who leaned on the keyboard.
 constexpr int LongTextChars = 5000;

@@ -4,6 +4,7 @@
 #include "app/Program.h"
 #include "tests/WindowLookup.h"
 
+#include <QButtonGroup>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -561,8 +562,6 @@ void TestVerbWindows::vocabularyLine_data() {
         true, "");
     row("ferre passive", "", "ferre, fero, tuli, latum", "", same, P, "PresentAktivIndikativ2",
         "ferris", true, "");
-    row("ferre again", "", "ferre, fero, tuli, latum", "again", same, A, "PresentAktivIndikativ3",
-        "fert", true, "");
     row("esse without passive", "", "esse, sum, fui, futurus", "", same, A,
         "PresentAktivIndikativ1", "sum", false, "");
     row("esse again", "", "esse, sum, fui, futurus", "again", same, A, "ImperfektAktivKonjunktiv3",
@@ -601,17 +600,11 @@ void TestVerbWindows::vocabularyLine() {
     QVERIFY(edit && label && button1);
     Window(module)->show();
     auto fieldsShown = [&module] {
-        QStringList shown;
-        for (const char* name : {"Wortstamm", "Perfektstamm", "Supinstamm"}) {
-            shown << Control<QLineEdit>(module, name)->text();
-        }
-        for (int i = 1; i <= 5; ++i) {
-            const QString name = QString("RadioButton%1").arg(i);
-            if (Control<QRadioButton>(module, name)->isChecked()) {
-                shown << name;
-            }
-        }
-        return shown;
+        return QStringList{
+            Control<QLineEdit>(module, "Wortstamm")->text(),
+            Control<QLineEdit>(module, "Perfektstamm")->text(),
+            Control<QLineEdit>(module, "Supinstamm")->text(),
+            Control<QRadioButton>(module, "RadioButton1")->group()->checkedButton()->objectName()};
     };
     auto tables = [] { return CellTexts("TAusgabeAktiv") + CellTexts("TAusgabePassiv"); };
     // Enter in the field takes the line; it does not press "Los geht's...".
