@@ -125,6 +125,33 @@ void ShootNounWindows(Program& program, const QDir& folder) {
     module->close();
 }
 
+// Takes a line of a word list in a module window (Enter in its field).
+void TakeLine(QWidget* module, const char* line) {
+    auto* field = module->findChild<QLineEdit*>(QStringLiteral("Vokabel"));
+    field->setText(QString::fromUtf8(line));
+    module->findChild<QPushButton*>(QStringLiteral("VokabelButton"))->click();
+    field->setFocus();
+    field->deselect();
+}
+
+// Both module windows after a line of a word list: an irregular verb, a
+// verb whose passive the program does not show, a noun the class buttons
+// cannot show.
+void ShootVocabulary(Program& program, const QDir& folder) {
+    sermora::TVerbmodul* verbs = program.windows().Verbmodul;
+    verbs->show();
+    TakeLine(verbs, "ferre, fero, tuli, latum: tragen, bringen");
+    Save(verbs, folder, QStringLiteral("verbmodul-vokabel"));
+    TakeLine(verbs, "facere, facio, fēcī, factum: machen, tun");
+    Save(verbs, folder, QStringLiteral("verbmodul-hinweis"));
+    verbs->close();
+    sermora::TNomenmodulform* nouns = program.windows().Nomenmodulform;
+    nouns->show();
+    TakeLine(nouns, "agricola, agricolae m.: Bauer");
+    Save(nouns, folder, QStringLiteral("substantive-vokabel"));
+    nouns->close();
+}
+
 // Ticks the named check boxes of a quiz settings window.
 void TickBoxes(QWidget* settings, std::initializer_list<const char*> names) {
     for (const char* name : names) {
@@ -204,6 +231,7 @@ int main(int argc, char* argv[]) {
     ShootHelpViewer(program, folder);
     ShootVerbWindows(program, folder);
     ShootNounWindows(program, folder);
+    ShootVocabulary(program, folder);
     ShootQuizWindows(program, folder);
     return Failures == 0 ? 0 : 1;
 }

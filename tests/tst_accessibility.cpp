@@ -287,6 +287,8 @@ private Q_SLOTS:
             "Supinstamm:", "Stamm des PPP, z.B. laudat bei laudare (laudatum ohne um)");
         row("TNomenmodulform", "NominativSing", "Nominativ Singular:", "");
         row("TNomenmodulform", "GenitivSing", "Genitiv Singular:", "");
+        row("TVerbmodul", "Vokabel", "Vokabel:", nullptr);
+        row("TNomenmodulform", "Vokabel", "Vokabel:", nullptr);
         row("TVerbenQuiz", "NoOfQuestions", "Anzahl der Fragen:", nullptr);
         row("TQuizEinstellungen", "NoOfQuestions", "Anzahl der Fragen:", nullptr);
         row("TQuizcontrol", "ProgressBar1", "Beantwortete Fragen:", nullptr);
@@ -299,6 +301,8 @@ private Q_SLOTS:
             "Hier geht's weiter nachdem du fertig bist mit eingeben...");
         row("TVerbmodul", "RadioButton5", "konsunantische Konjugation", "z.B. regere");
         row("TNomenmodulform", "GuessButton", "Computertip", nullptr);
+        row("TVerbmodul", "VokabelButton", "Übernehmen", nullptr);
+        row("TNomenmodulform", "VokabelButton", "Übernehmen", nullptr);
         row("TNomenmodulform", "kDekl", "kons. Deklination",
             "z.B.: consul, consulis; vox, vocis; nomen, nominis");
         row("TVerbenQuiz", "TotalAll", "Alle", nullptr);
@@ -462,6 +466,10 @@ private Q_SLOTS:
         QTest::newRow("Alt+N in the verb quiz settings marks everything") << 3;
         QTest::newRow("Alt+C in the evaluation closes it") << 4;
         QTest::newRow("Alt+L in the verb quiz settings visits its three buttons") << 5;
+        QTest::newRow("Alt+O and Alt+B in the verb window take a line") << 6;
+        QTest::newRow("Alt+O and Alt+B in the noun window take a line") << 7;
+        QTest::newRow("Alt+S from the verb window's line opens the noun window") << 8;
+        QTest::newRow("Alt+V from the noun window's line opens the verb window") << 9;
     }
 
     void accessKeys() {
@@ -528,6 +536,38 @@ private Q_SLOTS:
             }
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
             QTRY_VERIFY(Window(QStringLiteral("TQuizcontrol"))->isVisible());
+            break;
+        }
+        case 6:
+        case 7: {
+            // Alt+O reaches the field past every other control; the line
+            // typed there is taken with Alt+B.
+            const bool verb = test == 6;
+            const char* name = verb ? "TVerbmodul" : "TNomenmodulform";
+            QWidget* module = Open(QString::fromLatin1(name));
+            QVERIFY(Activate(module));
+            QTest::keyClick(module, Qt::Key_O, Qt::AltModifier);
+            QTRY_COMPARE(QApplication::focusWidget(), Find<QLineEdit>(name, "Vokabel"));
+            QTest::keyClicks(QApplication::focusWidget(),
+                             verb ? "amare, amo, amavi, amatum" : "rosa, rosae f.");
+            QTest::keyClick(module, Qt::Key_B, Qt::AltModifier);
+            QTRY_COMPARE(Find<QLineEdit>(name, verb ? "Wortstamm" : "NominativSing")->text(),
+                         QString::fromLatin1(verb ? "am" : "rosa"));
+            break;
+        }
+        case 8:
+        case 9: {
+            // The main menu's shortcuts still act from the vocabulary field.
+            const bool fromVerb = test == 8;
+            const char* name = fromVerb ? "TVerbmodul" : "TNomenmodulform";
+            const char* other = fromVerb ? "TNomenmodulform" : "TVerbmodul";
+            QWidget* module = Open(QString::fromLatin1(name));
+            Window(QString::fromLatin1(other))->hide();
+            QVERIFY(Activate(module));
+            Find<QLineEdit>(name, "Vokabel")->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), fromVerb ? Qt::Key_S : Qt::Key_V,
+                            Qt::AltModifier);
+            QTRY_VERIFY(Window(QString::fromLatin1(other))->isVisible());
             break;
         }
         default:

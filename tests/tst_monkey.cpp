@@ -103,7 +103,9 @@ const TShowRule ShowRules[] = {
     {"TMainWindowForm", "HilfezurHilfe1", {"HelpViewer"}},
     {"TMainWindowForm", "Info1", {"TAboutBox"}},
     {"TVerbmodul", "Button1", {"TAusgabeAktiv", "TAusgabePassiv"}},
+    {"TVerbmodul", "VokabelButton", {"TAusgabeAktiv", "TAusgabePassiv"}},
     {"TNomenmodulform", "DeclineNoun", {"TAusgabeDeklination"}},
+    {"TNomenmodulform", "VokabelButton", {"TAusgabeDeklination"}},
     {"TVerbenQuiz", "StartButton", {"TQuizcontrol", "TFrageform"}},
     {"TQuizEinstellungen", "StartButton", {"TNounQuizControl", "TFrageform2"}},
     {"TQuizcontrol", "Finish", {"TAuswertungsForm"}},
@@ -145,6 +147,20 @@ const QStringList Oddities = {
     QStringLiteral("\t"),      QStringLiteral("\r"),     QStringLiteral("\n"),
     QString(QChar(0x01)),      QString(QChar(0x1b)),     QString(QChar(0x7f)),
     QString(QChar(u'\0')),     QStringLiteral("\u00a0"), QStringLiteral("\U0001D11E")};
+
+// Lines of a word list for the "Vokabel" fields: verbs and nouns, regular
+// and irregular, with and without length marks and meanings, in the wrong
+// window, and lines the reader refuses.
+// clang-format off
+const QStringList VocabularyLines = {
+    "laudare, laudo, laudavi, laudatum", "laudāre, laudō, laudāvī, laudātum: loben",
+    "moneo, monēre, monui, monitum", "capere, capio, cepi, captum", "ferre, fero, tuli, latum",
+    "esse, sum, fui, futurus", "posse, possum, potui", "īre, eō, iī, itum", "velle, volo, volui, —",
+    "facere, facio, feci, factum", "urbs, urbis f.: Stadt", "agricola, agricolae m.",
+    "humus, humi f.", "mare, maris n.", "virgō, virginis f.", "cornū, cornūs n.",
+    "hortari, hortor, hortatus sum", "regere", "xyz, abc, def", "-is", ", , ,", "urbs, urbis",
+    "ama\u0304re, amo\u0304"};
+// clang-format on
 
 // The long paste of a pupil who leaned on the keyboard.
 constexpr int LongTextChars = 5000;
@@ -206,6 +222,8 @@ struct TCoverage {
     int RunsStarted = 0;
     int Answers = 0;
     int Evaluations = 0;
+    // Presses of the two "Übernehmen" buttons, by click, Enter or Alt+B.
+    int LinesTaken = 0;
     // Menu items that had to be triggered because their menu did not open.
     int MenusNotOpened = 0;
     std::map<QString, int> MessageBoxes;
@@ -220,6 +238,10 @@ public:
             ProgramWindows.push_back(Win(name));
         }
         FindCells();
+        for (const char* window : {"TVerbmodul", "TNomenmodulform"}) {
+            QObject::connect(Ctl<QPushButton>(window, "VokabelButton"), &QPushButton::clicked,
+                             [this] { Seen.LinesTaken += 1; });
+        }
     }
 
     // One random action; returns what it did.
@@ -302,6 +324,7 @@ private:
     void CheckShown(QStringList& faults) const;
     void CheckSettings(QStringList& faults) const;
     void CheckEvaluation(QStringList& faults) const;
+    void CheckHints(QStringList& faults) const;
 
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(Rng); }
     bool Chance(int percent) { return Pick(100) < percent; }
@@ -765,11 +788,21 @@ QString TMonkey::TypeRandomText() {
         return "type: no edit in " + window->objectName();
     }
     QLineEdit* edit = PickOf(edits);
-    // The count fields mostly get digits, so that runs of any length start.
+    // The count fields mostly get digits, so that runs of any length start;
+    // the vocabulary fields mostly lines of a word list, often taken with
+    // Enter.
     const bool count = edit->objectName() == QLatin1String("NoOfQuestions");
-    const QString text =
-        count && Chance(70) ? QString::number(Pick(100)).rightJustified(2, '0') : RandomText();
-    const bool replace = Chance(60);
+    const bool vocabulary = edit->objectName() == QLatin1String("Vokabel");
+    QString text = RandomText();
+    if (count && Chance(70)) {
+        text = QString::number(Pick(100)).rightJustified(2, '0');
+    } else if (vocabulary && Chance(70)) {
+        text = VocabularyLines[Pick(static_cast<int>(VocabularyLines.size()))];
+        if (Chance(50)) {
+            text += '\r';
+        }
+    }
+    const bool replace = vocabulary || Chance(60);
     Type(edit, text, replace);
     return QStringLiteral("type %1 chars into %2/%3%4")
         .arg(text.size())
@@ -804,6 +837,8 @@ QString TMonkey::PressRandomKey() {
         {Qt::Key_I, Qt::AltModifier, "Alt+I"},
         {Qt::Key_K, Qt::AltModifier, "Alt+K"},
         {Qt::Key_C, Qt::AltModifier, "Alt+C"},
+        {Qt::Key_O, Qt::AltModifier, "Alt+O"},
+        {Qt::Key_B, Qt::AltModifier, "Alt+B"},
         {Qt::Key_F4, {}, "F4"},
     };
     const TKey& key = Keys[Pick(static_cast<int>(std::size(Keys)))];
@@ -1196,6 +1231,17 @@ void TMonkey::CheckEvaluation(QStringList& faults) const {
     }
 }
 
+void TMonkey::CheckHints(QStringList& faults) const {
+    for (const char* window : {"TVerbmodul", "TNomenmodulform"}) {
+        const auto* hint = Ctl<QLabel>(window, "VokabelHinweis");
+        if (hint->heightForWidth(hint->width()) > hint->height() ||
+            hint->geometry().bottom() >= hint->window()->height()) {
+            faults << QStringLiteral("%1/VokabelHinweis is cut off: \"%2\"")
+                          .arg(QLatin1String(window), hint->text());
+        }
+    }
+}
+
 QStringList TMonkey::Check() {
     QStringList faults;
     CheckShown(faults);
@@ -1204,6 +1250,7 @@ QStringList TMonkey::Check() {
     CheckCells(faults);
     CheckSettings(faults);
     CheckEvaluation(faults);
+    CheckHints(faults);
     return faults;
 }
 
@@ -1314,6 +1361,12 @@ const std::vector<TFaultCase>& FaultCases() {
          "TVerbenQuiz/CheckBox19 (future subjunctive) is ticked"},
         {"grade out of range",
          [](TMonkey& m) { m.Ctl<QLabel>("TAuswertungsForm", "Label7")->setText("7"); }, "grade 7"},
+        {"vocabulary hint cut off",
+         [](TMonkey& m) {
+             m.Ctl<QLabel>("TNomenmodulform", "VokabelHinweis")
+                 ->setText(QString("Verstanden ").repeated(100));
+         },
+         "TNomenmodulform/VokabelHinweis is cut off"},
         {"more right than answered",
          [](TMonkey& m) { m.Ctl<QLabel>("TAuswertungsForm", "Label4")->setText("1"); },
          "0 answered, 1 right"},
@@ -1423,6 +1476,20 @@ void TestMonkey::scriptedSession() {
     QVERIFY(run("decline", [&] { m.Click(m.Ctl<QPushButton>("TNomenmodulform", "DeclineNoun")); }));
     QCOMPARE(m.Ctl<QLabel>("TAusgabeDeklination", "Label7")->text(), QString("servorum"));
 
+    // Lines of a word list, taken with Enter: a verb without passive, a
+    // noun the buttons cannot show.
+    QVERIFY(run("take a verb line", [&] {
+        m.Type(m.Ctl<QLineEdit>("TVerbmodul", "Vokabel"), "īre, eō, iī, itum", true);
+        m.Key(m.Ctl<QLineEdit>("TVerbmodul", "Vokabel"), Qt::Key_Return);
+    }));
+    QCOMPARE(m.Ctl<QLabel>("TAusgabeAktiv", "PresentAktivIndikativ6")->text(), QString("eunt"));
+    QVERIFY(!m.Win("TAusgabePassiv")->isVisible());
+    QVERIFY(run("take a noun line", [&] {
+        m.Type(m.Ctl<QLineEdit>("TNomenmodulform", "Vokabel"), "nauta, nautae m.", true);
+        m.Key(m.Ctl<QLineEdit>("TNomenmodulform", "Vokabel"), Qt::Key_Return);
+    }));
+    QCOMPARE(m.Ctl<QLabel>("TAusgabeDeklination", "Label7")->text(), QString("nautarum"));
+
     // Both quizzes to their evaluation: right, wrong, skipped.
     struct TScript {
         const TQuiz& Quiz;
@@ -1528,7 +1595,8 @@ void TestMonkey::walk() {
     qInfo().noquote() << QStringLiteral(
                              "%1 steps, seed %2, %3 s, peak %4 MiB; %5; %6 runs started, "
                              "%7 answers, %8 evaluations; windows seen: %9; "
-                             "message boxes closed: %10; menus that did not open: %11")
+                             "message boxes closed: %10; menus that did not open: %11; "
+                             "vocabulary lines taken: %12")
                              .arg(steps)
                              .arg(seed)
                              .arg(clock.elapsed() / 1000.0, 0, 'f', 1)
@@ -1539,7 +1607,8 @@ void TestMonkey::walk() {
                              .arg(seen.Evaluations)
                              .arg(seen.WindowsSeen.size())
                              .arg(boxes.isEmpty() ? QStringLiteral("none") : boxes.join("; "))
-                             .arg(seen.MenusNotOpened);
+                             .arg(seen.MenusNotOpened)
+                             .arg(seen.LinesTaken);
     // A walk of this length that never got somewhere says more about the
     // walk than about the program: every window, both quizzes run and
     // evaluated.
@@ -1547,6 +1616,7 @@ void TestMonkey::walk() {
         QCOMPARE(seen.WindowsSeen.size(), std::size_t{15});
         QVERIFY(seen.RunsStarted >= 2);
         QVERIFY(seen.Evaluations >= 2);
+        QVERIFY(seen.LinesTaken >= 2);
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace sermora;
 
 namespace {
@@ -51,6 +53,10 @@ private Q_SLOTS:
     void irregularTenses();
     void compounds_data();
     void compounds();
+    void basicVerbs_data();
+    void basicVerbs();
+    void basicNouns_data();
+    void basicNouns();
 };
 
 void TestVocabulary::verbs_data() {
@@ -368,6 +374,161 @@ void TestVocabulary::compounds() {
     }
     QCOMPARE(forms.join(' '), present);
     QCOMPARE(entry.HasPassive, line.contains("ferre"));
+}
+
+namespace {
+
+// The sorted headwords of the built-in lines that `picked` selects; every
+// line must read as `kind` without a message (a line that does not stays
+// out of every class, so its row misses it).
+template <class TPick>
+QByteArrayList BasicHeadwords(std::span<const std::string_view> lines, TVocabularyKind kind,
+                              TPick picked) {
+    QByteArrayList headwords;
+    for (const std::string_view line : lines) {
+        const TVocabularyEntry entry = ReadVocabularyLine(line);
+        if (entry.Kind != kind || !entry.Message.empty()) {
+            headwords << "not read: " + QByteArray(line.data(), qsizetype(line.size()));
+        } else if (picked(entry)) {
+            headwords << QByteArray::fromStdString(entry.Headword);
+        }
+    }
+    std::sort(headwords.begin(), headwords.end());
+    return headwords;
+}
+
+QByteArrayList Sorted(const QByteArray& words) {
+    QByteArrayList list = words.split(' ');
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
+} // namespace
+
+void TestVocabulary::basicVerbs_data() {
+    QTest::addColumn<int>("conjugation"); // -1: any, for the irregular verbs
+    QTest::addColumn<bool>("irregular");
+    QTest::addColumn<bool>("noted");
+    QTest::addColumn<QByteArray>("headwords");
+    auto row = [](const char* name, int conjugation, bool irregular, bool noted,
+                  const char* headwords) {
+        QTest::newRow(name) << conjugation << irregular << noted << QByteArray(headwords);
+    };
+    row("a-conjugation", cjA, false, false,
+        "laudare amare vocare clamare portare parare pugnare superare spectare exspectare "
+        "expugnare liberare laborare habitare narrare nuntiare rogare interrogare orare cogitare "
+        "dubitare properare errare servare conservare necare vulnerare cenare ambulare intrare "
+        "appellare monstrare demonstrare mutare optare putare imperare negare donare educare "
+        "navigare aedificare vastare temptare celebrare postulare sperare iudicare vitare creare "
+        "occupare curare delectare accusare regnare damnare dare stare iuvare adiuvare lavare "
+        "vetare domare sonare secare");
+    row("e-conjugation", cjE, false, false,
+        "monere terrere timere tacere habere debere praebere prohibere placere docere tenere "
+        "retinere sustinere continere obtinere videre sedere respondere ridere manere iubere "
+        "augere movere commovere flere delere complere studere valere carere iacere apparere "
+        "parere patere silere nocere exercere merere censere miscere persuadere suadere ardere "
+        "torquere florere egere lugere mordere");
+    row("long i", cjILong, false, false,
+        "audire dormire scire nescire punire finire munire custodire servire nutrire vestire "
+        "erudire impedire oboedire venire advenire invenire convenire pervenire aperire reperire "
+        "sentire haurire sepelire vincire saevire");
+    row("short i", cjIShort, false, false,
+        "capere accipere recipere excipere suscipere decipere percipere praecipere incipere "
+        "conficere interficere efficere perficere afficere iacere conicere fugere effugere cupere "
+        "rapere eripere parere aspicere conspicere respicere fodere");
+    row("facere, without passive", cjIShort, false, true, "facere");
+    row("consonant", cjConsonant, false, false,
+        "regere dicere ducere adducere educere scribere mittere dimittere amittere promittere "
+        "committere permittere petere quaerere ponere componere deponere proponere agere cogere "
+        "legere intellegere neglegere diligere vincere relinquere bibere credere reddere tradere "
+        "vendere perdere prodere addere condere ostendere defendere incendere descendere "
+        "ascendere contendere cadere caedere occidere currere discere poscere crescere cognoscere "
+        "ignoscere quiescere gerere vivere trahere vehere claudere ludere laedere cedere "
+        "discedere accedere procedere concedere premere opprimere emere sumere consumere "
+        "contemnere colere alere consulere surgere pergere tegere iungere cingere fingere pingere "
+        "frangere tangere pellere expellere fallere canere solvere volvere metuere statuere "
+        "constituere instituere tribuere minuere induere ruere arcessere lacessere sinere "
+        "desinere spernere cernere decernere fundere rumpere vertere convertere dividere spargere "
+        "struere instruere fluere sternere");
+    row("irregular", -1, true, false,
+        "esse posse prodesse abesse adesse deesse interesse praeesse superesse ire abire adire "
+        "exire redire transire perire ferre afferre auferre conferre inferre offerre referre "
+        "transferre velle nolle malle");
+}
+
+// Every line of the built-in list reads as a verb without a message, and
+// as the class its row names.
+void TestVocabulary::basicVerbs() {
+    QFETCH(int, conjugation);
+    QFETCH(bool, irregular);
+    QFETCH(bool, noted);
+    QFETCH(QByteArray, headwords);
+    QCOMPARE(BasicHeadwords(BasicVerbLines(), TVocabularyKind::Verb,
+                            [&](const TVocabularyEntry& entry) {
+                                return bool(entry.IrregularForms) == irregular &&
+                                       !entry.Note.empty() == noted &&
+                                       (conjugation < 0 || entry.Conjugation == conjugation);
+                            }),
+             Sorted(headwords));
+}
+
+void TestVocabulary::basicNouns_data() {
+    QTest::addColumn<int>("declClass");
+    QTest::addColumn<bool>("noted");
+    QTest::addColumn<QByteArray>("headwords");
+    auto row = [](const char* name, int declClass, bool noted, const char* headwords) {
+        QTest::newRow(name) << declClass << noted << QByteArray(headwords);
+    };
+    row("1", aoFeminine, false,
+        "puella femina amica domina serva aqua terra via silva villa insula porta vita fama "
+        "fortuna gloria patria provincia pecunia causa cura poena praeda pugna victoria lingua "
+        "sententia epistula fabula ira copia hora ara cena umbra luna stella unda memoria");
+    row("1, masculine", aoFeminine, true, "agricola nauta poeta incola pirata scriba");
+    row("2", aoMasculine, false,
+        "servus dominus amicus inimicus equus animus annus campus filius gladius hortus ludus "
+        "murus populus numerus oculus nuntius socius ventus cibus lupus mundus legatus medicus "
+        "morbus modus somnus fluvius puer ager magister liber faber vir");
+    row("2, feminine", aoMasculine, true, "humus");
+    row("4", aoNeuter, false,
+        "donum bellum forum templum oppidum periculum verbum consilium auxilium imperium regnum "
+        "signum frumentum officium praemium proelium studium aedificium vinum saxum caelum "
+        "gaudium odium exemplum spectaculum ingenium initium negotium otium tectum vinculum");
+    row("5", eDeclension, false, "res dies spes fides acies facies meridies species glacies");
+    row("6", uMascFem, false,
+        "fructus senatus exercitus metus cursus manus impetus magistratus usus casus motus sensus "
+        "equitatus adventus reditus exitus tumultus gradus currus vultus spiritus fluctus");
+    row("7", uNeuter, false, "cornu genu gelu");
+    row("8", kMascFem, false,
+        "consul rex lex vox pax lux dux miles homo virgo imago ordo orator senator imperator "
+        "mercator victor auctor uxor soror amor labor timor dolor clamor mos flos honor sol "
+        "mulier arbor carcer civitas libertas aetas voluptas virtus salus servitus multitudo "
+        "magnitudo legio natio oratio ratio regio religio sermo leo princeps comes eques pedes "
+        "hospes sacerdos custos pes grex iudex hiems sanguis pater mater frater canis iuvenis "
+        "senex");
+    row("10", kNeuter, false,
+        "nomen corpus tempus flumen carmen litus genus opus onus vulnus scelus foedus iter caput "
+        "ius crimen agmen lumen numen frigus pecus facinus munus os aes marmor aequor sidus "
+        "pectus nemus");
+    row("11", mixedClass, false,
+        "civis navis hostis nubes finis ignis collis orbis classis avis ovis vallis auris vestis "
+        "piscis testis caedes clades moles aedes vulpes rupes urbs pars gens nox mons ars mors "
+        "dens fons pons frons arx mens cliens serpens sors cohors");
+    row("12", iMascFem, false, "turris securis puppis sitis febris tussis");
+    row("13", iNeuter, false, "mare animal exemplar cubile sedile rete vectigal tribunal calcar");
+}
+
+// Every line of the built-in list reads as a noun without a message, and
+// as the class its row names; only nouns whose gender the class buttons
+// cannot show carry a note.
+void TestVocabulary::basicNouns() {
+    QFETCH(int, declClass);
+    QFETCH(bool, noted);
+    QFETCH(QByteArray, headwords);
+    QCOMPARE(BasicHeadwords(BasicNounLines(), TVocabularyKind::Noun,
+                            [&](const TVocabularyEntry& entry) {
+                                return entry.DeclClass == declClass && !entry.Note.empty() == noted;
+                            }),
+             Sorted(headwords));
 }
 
 QTEST_APPLESS_MAIN(TestVocabulary)

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/VocabularyRow.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace sermora {
+
+TVocabularyRow::TVocabularyRow(QLineEdit* field, QPushButton* button, QLabel* hint)
+    : QObject(field->window()), Field(field), Button(button), Hint(hint),
+      HintHeight(hint->height()), WindowHeight(field->window()->height()) {
+    // Typed lines are shown as they are, never read as markup.
+    Hint->setTextFormat(Qt::PlainText);
+    Hint->setWordWrap(true);
+    Hint->clear();
+    Field->installEventFilter(this);
+}
+
+std::string TVocabularyRow::Line() const {
+    return Field->text().toStdString();
+}
+
+void TVocabularyRow::SetHint(const QString& text) {
+    Hint->setText(text);
+    const int height = std::max(HintHeight, Hint->heightForWidth(Hint->width()));
+    if (height != Hint->height()) {
+        Hint->resize(Hint->width(), height);
+        Hint->window()->setFixedHeight(WindowHeight + height - HintHeight);
+    }
+}
+
+void TVocabularyRow::ShowMessage(const std::string& message) {
+    SetHint(QString::fromStdString(message));
+    ShowsMessage = true;
+}
+
+void TVocabularyRow::ShowTaken(const std::string& note) {
+    ShowsMessage = false;
+    SetHint(QString::fromStdString(note));
+}
+
+void TVocabularyRow::ShowNote(const std::string& note) {
+    if (!ShowsMessage) {
+        SetHint(QString::fromStdString(note));
+    }
+}
+
+void TVocabularyRow::ClearNote() {
+    if (!ShowsMessage) {
+        SetHint({});
+    }
+}
+
+bool TVocabularyRow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Field && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Button->click();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace sermora
