@@ -67,6 +67,7 @@ void TNomenmodulform::DeclineNounClick() {
     for (std::uint8_t number = 1; number <= FormCount; ++number) {
         output.ShowForm(number, GetNounForm(noun, number));
     }
+    Shown = noun;
     // Both positions are those of the window frames.
     output.move(pos() + QPoint(OutputOffset, 0));
     output.show();

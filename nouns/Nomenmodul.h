@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QRadioButton;
 namespace Ui {
@@ -33,6 +34,10 @@ public:
     void DeclineNounClick();
     void GuessButtonClick();
 
+    // The noun of the last declension, which the declension table shows;
+    // null before the first.
+    const TNoun* ShownNoun() const { return Shown ? &*Shown : nullptr; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -54,6 +59,7 @@ private:
     std::array<QRadioButton*, 7> ClassButtons{};
     // Masculine, feminine, neuter: indexed by the gender code.
     std::array<QRadioButton*, 3> GenderButtons{};
+    std::optional<TNoun> Shown;
 };
 
 } // namespace sermora

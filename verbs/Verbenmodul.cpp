@@ -55,6 +55,7 @@ void TVerbmodul::Button1Click() {
     const std::string supineStem = EditText(*Form->Supinstamm);
     const std::string perfectStem = EditText(*Form->Perfektstamm);
     const std::string stem = EditText(*Form->Wortstamm);
+    Shown = CreateVerb(stem, perfectStem, supineStem, conjugation);
     Windows.AusgabeAktiv->Fill(stem, perfectStem, conjugation, supineStem);
     Windows.AusgabePassiv->Fill(stem, perfectStem, conjugation, supineStem);
     Windows.AusgabeAktiv->show();

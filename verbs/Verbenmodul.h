@@ -5,8 +5,10 @@
 // handed to the active and the passive table on "Los geht's...".
 
 #include "app/FixedDialog.h"
+#include "grammar/LatVerb.h"
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TVerbmodul;
@@ -26,6 +28,13 @@ public:
     // Fills both tables from the current input and shows them.
     void Button1Click();
 
+    // The verb of the last "Los geht's...", which both tables show; null
+    // before the first.
+    const TVerb* ShownVerb() const { return Shown ? &*Shown : nullptr; }
+    // Whether the tables show a passive for it: every verb built from three
+    // stems has one.
+    bool ShownVerbHasPassive() const { return true; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -35,6 +44,7 @@ private:
 
     TProgramWindows& Windows;
     std::unique_ptr<::Ui::TVerbmodul> Form;
+    std::optional<TVerb> Shown;
 };
 
 } // namespace sermora
