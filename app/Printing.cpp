@@ -74,9 +74,10 @@ QString SheetDocument(const QString& body) {
            QStringLiteral("</body></html>");
 }
 
-QString NameAndDateLines() {
+QString NameAndDateLines(bool today) {
     return QStringLiteral("<p>Name: ________________________________ &nbsp;&nbsp; Datum: %1</p>")
-        .arg(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+        .arg(today ? QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))
+                   : QStringLiteral("______________"));
 }
 
 void SetUpPage(QPrinter& printer) {

@@ -25,8 +25,9 @@ QString HtmlText(std::string_view text);
 // "newpage" starts on a new page.
 QString SheetDocument(const QString& body);
 
-// A name line and a date line, for the sheets a pupil hands in.
-QString NameAndDateLines();
+// A name line and a date line, for the sheets a pupil hands in: with
+// today's date, or with a line to write it on.
+QString NameAndDateLines(bool today);
 
 // A4 portrait, 2.5 cm margins.
 void SetUpPage(QPrinter& printer);

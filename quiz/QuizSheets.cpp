@@ -39,7 +39,7 @@ std::vector<TSheetQuestion> SheetQuestions(const TQuizRun& run) {
 
 QString EvaluationSheetHtml(const TEvaluationTexts& numbers,
                             const std::vector<TSheetQuestion>& questions) {
-    QString body = QStringLiteral("<h1>Auswertung</h1>") + NameAndDateLines();
+    QString body = QStringLiteral("<h1>Auswertung</h1>") + NameAndDateLines(true);
     body += QStringLiteral("<table class=\"forms\" cellspacing=\"0\" cellpadding=\"3\">");
     const std::array<std::pair<const char*, QString>, 5> totals{{
         {"Fragen insgesamt:", numbers.Questions},
@@ -74,7 +74,8 @@ QString EvaluationSheetHtml(const TEvaluationTexts& numbers,
 }
 
 QString WorksheetHtml(const QString& title, const std::vector<TSheetQuestion>& questions) {
-    QString body = QStringLiteral("<h1>%1</h1>").arg(title.toHtmlEscaped()) + NameAndDateLines();
+    QString body =
+        QStringLiteral("<h1>%1</h1>").arg(title.toHtmlEscaped()) + NameAndDateLines(false);
     body += QStringLiteral("<table class=\"forms\" cellspacing=\"0\" cellpadding=\"3\">");
     for (const TSheetQuestion& q : questions) {
         // Question and writing line in one row: a page never parts them.
