@@ -14,7 +14,10 @@
 #include "verbs/Ausgabe1.h"
 #include "verbs/Ausgabe2.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -111,16 +114,20 @@ void TestPrinting::sheetPdf_data() {
     // 0 for the tables; otherwise the questions of the worksheet or the
     // evaluation's run.
     QTest::addColumn<int>("questions");
-    QTest::newRow("verb table") << "verb" << 0;
-    QTest::newRow("declension table") << "noun" << 0;
-    QTest::newRow("verb worksheet of 99 questions") << "verb worksheet" << 99;
-    QTest::newRow("noun worksheet") << "noun worksheet" << 7;
-    QTest::newRow("evaluation") << "evaluation" << 12;
+    // A line that "Kopieren" puts on the clipboard as text.
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("verb table") << "verb" << 0
+                                << "1. Sg.\tlaudo\tlaudem\tlaudabam\tlaudarem\tlaudabo";
+    QTest::newRow("declension table") << "noun" << 0 << "Genitiv\turbis";
+    QTest::newRow("verb worksheet of 99 questions") << "verb worksheet" << 99 << QString();
+    QTest::newRow("noun worksheet") << "noun worksheet" << 7 << QString();
+    QTest::newRow("evaluation") << "evaluation" << 12 << QString();
 }
 
 void TestPrinting::sheetPdf() {
     QFETCH(QString, sheet);
     QFETCH(int, questions);
+    QFETCH(QString, copied);
     Program program(4711);
     TProgramWindows& windows = program.windows();
 
@@ -215,6 +222,16 @@ void TestPrinting::sheetPdf() {
                 inOrder << QString::number(q.Number) + ". " + QString::fromStdString(q.Correct);
             }
         }
+    }
+
+    if (!copied.isEmpty()) {
+        QWidget* table = sheet == QLatin1String("verb")
+                             ? static_cast<QWidget*>(windows.AusgabeAktiv)
+                             : static_cast<QWidget*>(windows.AusgabeDeklination);
+        table->findChild<QAction*>(QStringLiteral("CopyAction"))->trigger();
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        QVERIFY(data->hasHtml());
+        QVERIFY2(data->text().split(u'\n').contains(copied), qPrintable(data->text()));
     }
 
     const QString file = Folder.filePath(QTest::currentDataTag() + QStringLiteral(".pdf"));
