@@ -129,7 +129,7 @@ void SavePdfWithDialog(QWidget* parent, const QString& html, const QString& sugg
         return;
     }
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty()) {
+    if (folder.isEmpty() || !QDir(folder).exists()) {
         folder = QDir::homePath();
     }
     auto* dialog = new QFileDialog(parent, QStringLiteral("Als PDF speichern"),
