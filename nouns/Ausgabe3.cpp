@@ -1,20 +1,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "nouns/Ausgabe3.h"
 
+#include "app/Printing.h"
+#include "app/ProgramWindows.h"
+#include "nouns/DeclensionSheet.h"
+#include "nouns/Nomenmodul.h"
+
 #include "ui_Ausgabe3.h"
 
 namespace sermora {
 
-TAusgabeDeklination::TAusgabeDeklination(TProgramWindows& /*windows*/, QWidget* parent)
-    : TFixedDialog(parent, TStartPosition::Given, 23),
+TAusgabeDeklination::TAusgabeDeklination(TProgramWindows& windows, QWidget* parent)
+    : TFixedDialog(parent, TStartPosition::Given, 23), Windows(windows),
       Form(std::make_unique<::Ui::TAusgabeDeklination>()) {
     Form->setupUi(this);
     FixClientArea();
     FormLabels = {Form->Label1, Form->Label2, Form->Label3, Form->Label4, Form->Label5,
                   Form->Label6, Form->Label7, Form->Label8, Form->Label9, Form->Label10};
+
+    // The noun module knows which noun the table shows.
+    AddPrintActions(*this, {[this] { return SheetHtml(); }, [this] { return PdfName(); }});
+    AddCopyAction(*this, [this]() -> QMimeData* {
+        const TNoun* noun = Windows.Nomenmodulform->ShownNoun();
+        return noun ? DeclensionTableMimeData(*noun) : nullptr;
+    });
 }
 
 TAusgabeDeklination::~TAusgabeDeklination() = default;
+
+QString TAusgabeDeklination::SheetHtml() const {
+    const TNoun* noun = Windows.Nomenmodulform->ShownNoun();
+    return noun ? DeclensionSheetHtml(*noun) : QString();
+}
+
+QString TAusgabeDeklination::PdfName() const {
+    const TNoun* noun = Windows.Nomenmodulform->ShownNoun();
+    return PdfFileName(noun ? QString::fromStdString(NounWord(*noun)) : QString(),
+                       QStringLiteral("Deklination"));
+}
 
 void TAusgabeDeklination::ShowForm(std::uint8_t formNumber, const std::string& form) {
     if (formNumber >= 1 && formNumber <= FormLabels.size()) {

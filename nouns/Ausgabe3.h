@@ -5,6 +5,8 @@
 
 #include "app/FixedDialog.h"
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -30,7 +32,13 @@ public:
     // them) in its label; other numbers are ignored.
     void ShowForm(std::uint8_t formNumber, const std::string& form);
 
+    // What "Drucken..." prints: the noun the noun module declined last
+    // (empty before the first), and the PDF's name.
+    QString SheetHtml() const;
+    QString PdfName() const;
+
 private:
+    TProgramWindows& Windows;
     std::unique_ptr<::Ui::TAusgabeDeklination> Form;
     // Label1 to Label10: form number N in FormLabels[N - 1].
     std::array<QLabel*, 10> FormLabels{};

@@ -93,6 +93,7 @@ void TNomenmodulform::ShowForms(TNoun& noun) {
     for (std::uint8_t number = 1; number <= FormCount; ++number) {
         output.ShowForm(number, GetNounForm(noun, number));
     }
+    Shown = noun;
     // Both positions are those of the window frames.
     output.move(pos() + QPoint(OutputOffset, 0));
     output.show();

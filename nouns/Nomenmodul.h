@@ -45,6 +45,10 @@ public:
     // class and is declined; anything else leaves all as it is and says why.
     void VokabelButtonClick();
 
+    // The noun of the last declension, which the declension table shows;
+    // null before the first.
+    const TNoun* ShownNoun() const { return Shown ? &*Shown : nullptr; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -80,6 +84,7 @@ private:
     std::array<QRadioButton*, 3> GenderButtons{};
     TVocabularyRow* Vocabulary = nullptr;
     std::optional<TFilled> Filled;
+    std::optional<TNoun> Shown;
 };
 
 } // namespace sermora

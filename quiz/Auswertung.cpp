@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/Auswertung.h"
 
+#include "app/Printing.h"
 #include "app/ProgramWindows.h"
 #include "quiz/Grading.h"
 #include "quiz/NomenQuizKontrolle.h"
@@ -9,6 +10,7 @@
 
 #include "ui_Auswertung.h"
 
+#include <QAction>
 #include <QHideEvent>
 #include <QShowEvent>
 
@@ -23,6 +25,19 @@ TAuswertungsForm::TAuswertungsForm(TProgramWindows& windows, QWidget* parent)
     // The grade digit stands on the pen stroke.
     Form->Label7->raise();
     connect(Form->BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+
+    AddPrintActions(
+        *this, {[this] { return SheetHtml(); }, [] { return QStringLiteral("Auswertung.pdf"); }});
+    QAction* print = findChild<QAction*>(QStringLiteral("PrintAction"));
+    QAction* pdf = findChild<QAction*>(QStringLiteral("PdfAction"));
+    connect(Form->Drucken, &QPushButton::clicked, print, &QAction::trigger);
+    connect(Form->AlsPdf, &QPushButton::clicked, pdf, &QAction::trigger);
+}
+
+QString TAuswertungsForm::SheetHtml() const {
+    return EvaluationSheetHtml({Form->Label10->text(), Form->Label3->text(), Form->Label4->text(),
+                                Form->Label5->text(), Form->Label7->text()},
+                               Questions);
 }
 
 TAuswertungsForm::~TAuswertungsForm() = default;
@@ -53,6 +68,7 @@ void TAuswertungsForm::FormShow() {
     RunToScore = nullptr;
     if (run != nullptr) {
         ShowNumbers(Evaluate(*run));
+        Questions = SheetQuestions(*run);
     }
 }
 

@@ -6,8 +6,10 @@
 // Both quizzes use it.
 
 #include "app/FixedDialog.h"
+#include "quiz/QuizSheets.h"
 
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class TAuswertungsForm;
@@ -39,6 +41,10 @@ public:
     // the main window comes back.
     void BitBtn1Click();
 
+    // The evaluation sheet of what the window shows: its numbers and every
+    // question of the run it scored last.
+    QString SheetHtml() const;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -53,6 +59,8 @@ private:
     // Set by ShowFor until the show it causes has scored it.
     const TQuizRun* RunToScore = nullptr;
     bool PicturesLoaded = false;
+    // The questions of the run scored last, for the sheet.
+    std::vector<TSheetQuestion> Questions;
 };
 
 } // namespace sermora

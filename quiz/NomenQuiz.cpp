@@ -3,6 +3,7 @@
 
 #include "app/ProgramWindows.h"
 #include "quiz/NomenQuizKontrolle.h"
+#include "quiz/QuizSheets.h"
 #include "quiz/SettingsControls.h"
 
 #include "ui_NomenQuiz.h"
@@ -26,6 +27,11 @@ TQuizEinstellungen::TQuizEinstellungen(TProgramWindows& windows, QWidget* parent
     GroupBoxes = {Form->ao, Form->e, Form->u, Form->k, Form->m, Form->i};
     Form->ao->setFocus();
     connect(Form->StartButton, &QPushButton::clicked, this, &TQuizEinstellungen::StartButtonClick);
+    AddWorksheetMenu(*Form->Arbeitsblatt, QStringLiteral("Lateinische Substantive"),
+                     QStringLiteral("Arbeitsblatt_Substantive.pdf"), [this](TQuizRun& run) {
+                         return CanAsk(Choices()) && StartsRun(QuestionCountText()) &&
+                                BuildRun(run);
+                     });
     connect(Form->MarkAll, &QPushButton::clicked, this, &TQuizEinstellungen::MarkAllClick);
 }
 

@@ -2,6 +2,7 @@
 #include "quiz/VerbenQuizWindow.h"
 
 #include "app/ProgramWindows.h"
+#include "quiz/QuizSheets.h"
 #include "quiz/Quizkontrolle.h"
 #include "quiz/SettingsControls.h"
 
@@ -94,6 +95,11 @@ void TVerbenQuiz::ConnectGroupButtons() {
     connect(Form->Button1, &QPushButton::clicked, this, &TVerbenQuiz::AllKonj);
     connect(Form->MarkAll, &QPushButton::clicked, this, &TVerbenQuiz::TotalAllClick);
     connect(Form->StartButton, &QPushButton::clicked, this, &TVerbenQuiz::StartButtonClick);
+    AddWorksheetMenu(*Form->Arbeitsblatt, QStringLiteral("Lateinische Verben"),
+                     QStringLiteral("Arbeitsblatt_Verben.pdf"), [this](TQuizRun& run) {
+                         return CanAsk(Choices()) && StartsRun(QuestionCountText()) &&
+                                BuildRun(run);
+                     });
 }
 
 TVerbQuizChoices TVerbenQuiz::Choices() const {

@@ -12,6 +12,7 @@ packages=(
   libbenchmark-dev
   fonts-liberation2
   xvfb xauth
+  poppler-utils
   desktop-file-utils appstream dpkg-dev file
 )
 

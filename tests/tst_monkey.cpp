@@ -23,12 +23,14 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -181,6 +183,7 @@ enum class TAction {
     NavigateQuiz,
     FinishQuiz,
     ActivateWindow,
+    Sheet,
 };
 
 struct TActionKind {
@@ -198,7 +201,7 @@ constexpr TActionKind ActionKinds[] = {
     {TAction::CloseWindow, "close", 5},       {TAction::ReopenWindow, "reopen", 6},
     {TAction::StartQuiz, "start quiz", 4},    {TAction::AnswerQuestion, "answer", 14},
     {TAction::NavigateQuiz, "navigate", 6},   {TAction::FinishQuiz, "finish", 2},
-    {TAction::ActivateWindow, "activate", 3},
+    {TAction::ActivateWindow, "activate", 3}, {TAction::Sheet, "sheet", 4},
 };
 
 // The windows of one quiz.
@@ -254,7 +257,8 @@ public:
     // check that nothing shows a window it may not show.
     void BeginStep();
 
-    // Closes any message box that popped up, as a pupil would, and counts it.
+    // Closes any message box that popped up, as a pupil would, and counts it;
+    // print dialogs, file dialogs and popup menus are cancelled first.
     // Returns the message boxes the program should never show.
     QStringList CloseMessageBoxes();
 
@@ -312,6 +316,7 @@ private:
     QString AnswerRandomQuestion();
     QString NavigateRandomQuiz();
     QString FinishRandomQuiz();
+    QString RandomSheetAction();
     QString ActivateRandomWindow();
 
     QString RandomText();
@@ -613,6 +618,20 @@ void TMonkey::BeginStep() {
 
 QStringList TMonkey::CloseMessageBoxes() {
     QStringList unexpected;
+    // Printing and saving open Qt's dialogs without waiting for them, and
+    // the worksheet button a menu: a pupil who changed their mind.
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (!widget->isVisible()) {
+            continue;
+        }
+        if (qobject_cast<QFileDialog*>(widget) || qobject_cast<QPrintDialog*>(widget)) {
+            Seen.MessageBoxes[QStringLiteral("dialog ") + widget->objectName()] += 1;
+            static_cast<QDialog*>(widget)->reject();
+        } else if (qobject_cast<QMenu*>(widget) && widget->objectName() == "WorksheetMenu") {
+            widget->close();
+        }
+    }
+    Settle();
     for (int round = 0; round < 5; ++round) {
         QMessageBox* box = nullptr;
         for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -628,8 +647,10 @@ QStringList TMonkey::CloseMessageBoxes() {
         const QString source = box->parentWidget() ? box->parentWidget()->window()->objectName()
                                                    : QStringLiteral("(none)");
         Seen.MessageBoxes[source + ": " + box->text()] += 1;
-        // The count fields are the only controls that refuse an entry.
-        if (box->objectName() != QLatin1String("InvalidInputMessage")) {
+        // The count fields are the only controls that refuse an entry, and
+        // a worksheet of no question is refused.
+        if (box->objectName() != QLatin1String("InvalidInputMessage") &&
+            box->objectName() != QLatin1String("NoWorksheetMessage")) {
             unexpected << QStringLiteral("message box from %1: %2").arg(source, box->text());
         }
         QAbstractButton* button = box->buttons().isEmpty() ? nullptr : box->buttons().first();
@@ -696,6 +717,9 @@ QString TMonkey::Step() {
     case TAction::ActivateWindow:
         what = ActivateRandomWindow();
         break;
+    case TAction::Sheet:
+        what = RandomSheetAction();
+        break;
     }
     for (QWidget* window : VisibleWindows()) {
         Seen.WindowsSeen.insert(window->objectName());
@@ -720,6 +744,43 @@ QString TMonkey::ClickRandomButton() {
     const QString what =
         "click " + window->objectName() + "/" + button->objectName() + " (" + button->text() + ")";
     Click(button);
+    return what;
+}
+
+// Printing, saving as PDF and copying, by shortcut or context menu, or a
+// worksheet from a quiz settings window's menu.
+QString TMonkey::RandomSheetAction() {
+    QWidget* window = RandomVisibleWindow();
+    if (auto* button = window->findChild<QPushButton*>("Arbeitsblatt")) {
+        Click(button);
+        auto* menu = button->findChild<QMenu*>("WorksheetMenu");
+        const QList<QAction*> items = menu->actions();
+        std::vector<QAction*> choices(items.begin(), items.end());
+        QAction* item = PickOf(choices);
+        const QString what = "worksheet " + window->objectName() + " (" + item->text() + ")";
+        item->trigger();
+        Settle();
+        return what;
+    }
+    std::vector<QAction*> actions;
+    for (QAction* action : window->actions()) {
+        if (!action->shortcut().isEmpty()) {
+            actions.push_back(action);
+        }
+    }
+    if (actions.empty()) {
+        return "sheet: nothing to print in " + window->objectName();
+    }
+    QAction* action = PickOf(actions);
+    const QString what = "sheet " + window->objectName() + "/" + action->objectName();
+    if (Chance(50)) {
+        Activate(window);
+        const QKeyCombination keys = action->shortcut()[0];
+        QTest::keyClick(window, keys.key(), keys.keyboardModifiers());
+    } else {
+        action->trigger();
+    }
+    Settle();
     return what;
 }
 

@@ -310,10 +310,12 @@ private Q_SLOTS:
             int HelpContext;
             QPoint Start;
         };
+        // The settings windows grew by the worksheet button, the evaluation by
+        // its row of print buttons.
         const TFrame frames[] = {
-            {"TVerbenQuiz", "Verben-Quiz Einstellungen", {433, 353}, 32, {}},
-            {"TQuizEinstellungen", "Substantiv-Quiz Einstellungen", {432, 194}, 34, {293, 72}},
-            {"TAuswertungsForm", "Auswertung", {225, 241}, 35, {}},
+            {"TVerbenQuiz", "Verben-Quiz Einstellungen", {433, 386}, 32, {}},
+            {"TQuizEinstellungen", "Substantiv-Quiz Einstellungen", {432, 226}, 34, {293, 72}},
+            {"TAuswertungsForm", "Auswertung", {225, 274}, 35, {}},
             {"TFrageform", "Frage:", {339, 133}, 33, {}},
             {"TFrageform2", "Frage:", {339, 133}, 33, {}},
             {"TQuizcontrol", "Quizkontrolle", {335, 126}, 33, {-1, -1}},

@@ -3,7 +3,8 @@
 
 namespace sermora {
 
-TAusgabePassiv::TAusgabePassiv(TProgramWindows& /*windows*/, QWidget* parent)
-    : TConjugationTable({"TAusgabePassiv", "Formen des Passivs", QPoint(319, 269), true}, parent) {}
+TAusgabePassiv::TAusgabePassiv(TProgramWindows& windows, QWidget* parent)
+    : TConjugationTable({"TAusgabePassiv", "Formen des Passivs", QPoint(319, 269), true}, windows,
+                        parent) {}
 
 } // namespace sermora

@@ -3,7 +3,8 @@
 
 namespace sermora {
 
-TAusgabeAktiv::TAusgabeAktiv(TProgramWindows& /*windows*/, QWidget* parent)
-    : TConjugationTable({"TAusgabeAktiv", "Formen des Aktivs", QPoint(190, 175), false}, parent) {}
+TAusgabeAktiv::TAusgabeAktiv(TProgramWindows& windows, QWidget* parent)
+    : TConjugationTable({"TAusgabeAktiv", "Formen des Aktivs", QPoint(190, 175), false}, windows,
+                        parent) {}
 
 } // namespace sermora

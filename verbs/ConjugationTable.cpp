@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "verbs/ConjugationTable.h"
 
+#include "app/Printing.h"
+#include "app/ProgramWindows.h"
+#include "verbs/ConjugationSheet.h"
+#include "verbs/Verbenmodul.h"
+
 #include "ui_ConjugationTable.h"
 
 namespace sermora {
@@ -33,8 +38,9 @@ constexpr std::array<TColumn, TConjugationTable::ColumnCount> Columns{{
 
 } // namespace
 
-TConjugationTable::TConjugationTable(const TConjugationTableKind& kind, QWidget* parent)
-    : TFixedDialog(parent, TStartPosition::Given, 13),
+TConjugationTable::TConjugationTable(const TConjugationTableKind& kind, TProgramWindows& windows,
+                                     QWidget* parent)
+    : TFixedDialog(parent, TStartPosition::Given, 13), Windows(windows),
       Form(std::make_unique<::Ui::TConjugationTable>()), Passive(kind.Passive) {
     Form->setupUi(this);
     FixClientArea();
@@ -50,6 +56,33 @@ TConjugationTable::TConjugationTable(const TConjugationTableKind& kind, QWidget*
             Q_ASSERT(Cells[column][person - 1] != nullptr);
         }
     }
+
+    // Either window prints both voices; each copies its own.
+    AddPrintActions(*this, {[this] { return SheetHtml(); }, [this] { return PdfName(); }});
+    AddCopyAction(*this, [this]() -> QMimeData* {
+        const TVerb* verb = ShownVerb();
+        return verb ? ConjugationTableMimeData(*verb, Passive) : nullptr;
+    });
+}
+
+QString TConjugationTable::SheetHtml() const {
+    const TVerb* verb = ShownVerb();
+    return verb ? ConjugationSheetHtml(*verb, Windows.Verbmodul->ShownVerbHasPassive()) : QString();
+}
+
+QString TConjugationTable::PdfName() const {
+    const TVerb* verb = ShownVerb();
+    return PdfFileName(verb ? QString::fromStdString(Infinitive(*verb)) : QString(),
+                       QStringLiteral("Konjugation"));
+}
+
+const TVerb* TConjugationTable::ShownVerb() const {
+    return Windows.Verbmodul->ShownVerb();
+}
+
+std::string TConjugationTable::CellForm(const TVerb& verb, int column, int person, bool passive) {
+    const TColumn& kind = Columns[static_cast<std::size_t>(column)];
+    return kind.Form(verb, static_cast<std::uint8_t>(person), passive, kind.Subjunctive);
 }
 
 TConjugationTable::~TConjugationTable() = default;

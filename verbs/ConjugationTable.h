@@ -11,9 +11,11 @@
 #include "grammar/LatVerb.h"
 
 #include <QPoint>
+#include <QString>
 
 #include <array>
 #include <memory>
+#include <string>
 #include <string_view>
 
 class QLabel;
@@ -22,6 +24,8 @@ class TConjugationTable;
 }
 
 namespace sermora {
+
+struct TProgramWindows;
 
 struct TConjugationTableKind {
     const char* ObjectName;
@@ -45,11 +49,24 @@ public:
     // table. It does not show the window.
     void Fill(const TVerb& verb);
 
+    // The form in column `column` (0 to 9, in the order Fill asks for them)
+    // for person 1 to 6: the engine call behind each cell.
+    static std::string CellForm(const TVerb& verb, int column, int person, bool passive);
+
+    // What "Drucken..." prints: both voices of the verb the verb module
+    // shows (empty before its first "Los geht's..."), and the PDF's name.
+    QString SheetHtml() const;
+    QString PdfName() const;
+
 protected:
-    TConjugationTable(const TConjugationTableKind& kind, QWidget* parent);
+    TConjugationTable(const TConjugationTableKind& kind, TProgramWindows& windows, QWidget* parent);
     ~TConjugationTable() override;
 
 private:
+    // The verb the verb module shows, or null before its first "Los geht's...".
+    const TVerb* ShownVerb() const;
+
+    TProgramWindows& Windows;
     std::unique_ptr<::Ui::TConjugationTable> Form;
     bool Passive;
     // Cells[column][person - 1], columns in the order Fill asks for them.

@@ -79,6 +79,8 @@ void TVerbmodul::Button1Click() {
     const std::string supineStem = EditText(*Form->Supinstamm);
     const std::string perfectStem = EditText(*Form->Perfektstamm);
     const std::string stem = EditText(*Form->Wortstamm);
+    Shown = CreateVerb(stem, perfectStem, supineStem, conjugation);
+    ShownHasPassive = true;
     Windows.AusgabeAktiv->Fill(stem, perfectStem, conjugation, supineStem);
     Windows.AusgabePassiv->Fill(stem, perfectStem, conjugation, supineStem);
     Windows.AusgabeAktiv->show();
@@ -87,6 +89,8 @@ void TVerbmodul::Button1Click() {
 
 void TVerbmodul::ShowVerb(const TVocabularyEntry& entry) {
     const TVerb verb = VerbOf(entry);
+    Shown = verb;
+    ShownHasPassive = entry.HasPassive;
     Windows.AusgabeAktiv->Fill(verb);
     if (entry.HasPassive) {
         Windows.AusgabePassiv->Fill(verb);

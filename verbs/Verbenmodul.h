@@ -6,6 +6,7 @@
 
 #include "app/FixedDialog.h"
 #include "grammar/Vocabulary.h"
+#include "grammar/LatVerb.h"
 
 #include <QString>
 
@@ -40,6 +41,13 @@ public:
     // and is conjugated; anything else leaves all as it is and says why.
     void VokabelButtonClick();
 
+    // The verb of the last "Los geht's...", which both tables show; null
+    // before the first.
+    const TVerb* ShownVerb() const { return Shown ? &*Shown : nullptr; }
+    // Whether the tables show a passive for it: every verb built from three
+    // stems has one, an irregular verb such as esse may not.
+    bool ShownVerbHasPassive() const { return ShownHasPassive; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -67,6 +75,8 @@ private:
     std::array<QRadioButton*, 5> ClassButtons{};
     TVocabularyRow* Vocabulary = nullptr;
     std::optional<TFilled> Filled;
+    std::optional<TVerb> Shown;
+    bool ShownHasPassive = true;
 };
 
 } // namespace sermora

@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/Printing.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDate>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <QTextDocument>
+#include <QWidget>
+
+namespace sermora {
+
+namespace {
+
+constexpr qreal MarginMillimetres = 25.0;
+
+// Serif type as in the tables, 11 points; a form cell never breaks.
+const char* const StyleSheet = R"(
+body { font-family: "Liberation Serif", "Times New Roman", serif; font-size: 11pt; }
+h1 { font-size: 16pt; color: #000080; margin-bottom: 4pt; }
+h2 { font-size: 13pt; color: #800080; margin-top: 10pt; margin-bottom: 2pt; }
+p.heading { font-size: 12pt; margin-top: 0; }
+table.forms td { white-space: nowrap; }
+table.forms th { white-space: nowrap; text-align: left; }
+table.forms td.text { white-space: normal; }
+td.tense { font-weight: bold; text-decoration: underline; color: #000080; }
+td.mood { color: #800080; }
+td.case { color: #000080; }
+td.wrong { color: #c00000; }
+.newpage { page-break-before: always; }
+)";
+
+void SayCannotWrite(QWidget* parent, const QString& fileName) {
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Als PDF speichern"),
+                                QStringLiteral("Die Datei „%1“ lässt sich nicht schreiben.")
+                                    .arg(QDir::toNativeSeparators(fileName)),
+                                QMessageBox::Ok, parent);
+    box->setObjectName(QStringLiteral("PdfNotWrittenMessage"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+QAction* AddWindowAction(QWidget& window, const QString& name, const QString& text,
+                         const QKeySequence& shortcut) {
+    auto* action = new QAction(text, &window);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(action);
+    window.setContextMenuPolicy(Qt::ActionsContextMenu);
+    return action;
+}
+
+} // namespace
+
+QString HtmlText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toHtmlEscaped();
+}
+
+QString SheetDocument(const QString& body) {
+    return QStringLiteral("<html><head><meta charset=\"utf-8\"><style>") +
+           QString::fromLatin1(StyleSheet) + QStringLiteral("</style></head><body>") + body +
+           QStringLiteral("</body></html>");
+}
+
+QString NameAndDateLines(bool today) {
+    return QStringLiteral("<p>Name: ________________________________ &nbsp;&nbsp; Datum: %1</p>")
+        .arg(today ? QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))
+                   : QStringLiteral("______________"));
+}
+
+void SetUpPage(QPrinter& printer) {
+    printer.setPageLayout(QPageLayout(
+        QPageSize(QPageSize::A4), QPageLayout::Portrait,
+        QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres),
+        QPageLayout::Millimeter));
+}
+
+void PrintHtml(const QString& html, QPrinter& printer) {
+    QTextDocument document;
+    // Laid out at the printer's resolution on pages of the printer's
+    // printable area, so that print() breaks pages where they really end.
+    document.documentLayout()->setPaintDevice(&printer);
+    document.setDocumentMargin(0);
+    document.setHtml(html);
+    document.setPageSize(printer.pageRect(QPrinter::DevicePixel).size());
+    document.print(&printer);
+}
+
+bool WritePdf(const QString& html, const QString& fileName) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(fileName);
+    printer.setCreator(QStringLiteral("Sermora"));
+    SetUpPage(printer);
+    PrintHtml(html, printer);
+    return printer.printerState() != QPrinter::Error && QFileInfo(fileName).size() > 0;
+}
+
+void PrintWithDialog(QWidget* parent, const QString& html) {
+    if (html.isEmpty()) {
+        return;
+    }
+    // The printer outlives the dialog that owns it: both go when it closes.
+    auto* printer = new QPrinter(QPrinter::HighResolution);
+    SetUpPage(*printer);
+    auto* dialog = new QPrintDialog(printer, parent);
+    dialog->setObjectName(QStringLiteral("PrintDialog"));
+    dialog->setWindowTitle(QStringLiteral("Drucken"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QObject::destroyed, [printer] { delete printer; });
+    QObject::connect(dialog, &QDialog::accepted, [html, printer] { PrintHtml(html, *printer); });
+    dialog->open();
+}
+
+void SavePdfWithDialog(QWidget* parent, const QString& html, const QString& suggestedName) {
+    if (html.isEmpty()) {
+        return;
+    }
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) {
+        folder = QDir::homePath();
+    }
+    auto* dialog = new QFileDialog(parent, QStringLiteral("Als PDF speichern"),
+                                   QDir(folder).filePath(suggestedName),
+                                   QStringLiteral("PDF-Dateien (*.pdf)"));
+    dialog->setObjectName(QStringLiteral("PdfFileDialog"));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setDefaultSuffix(QStringLiteral("pdf"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QFileDialog::fileSelected, [html, parent](const QString& fileName) {
+        if (!WritePdf(html, fileName)) {
+            SayCannotWrite(parent, fileName);
+        }
+    });
+    dialog->open();
+}
+
+QString PdfFileName(const QString& word, const QString& fallback) {
+    QString name = word.trimmed();
+    for (QChar& c : name) {
+        if (c == u'/' || c == u'\\' || c == u':' || c == u'*' || c == u'?' || c == u'"' ||
+            c == u'<' || c == u'>' || c == u'|' || c.isSpace()) {
+            c = u'_';
+        }
+    }
+    if (name.isEmpty() || name.startsWith(u'.')) {
+        name = fallback;
+    }
+    return name + QStringLiteral(".pdf");
+}
+
+void AddPrintActions(QWidget& window, const TPrintSource& source) {
+    QWidget* parent = &window;
+    QAction* print = AddWindowAction(window, QStringLiteral("PrintAction"),
+                                     QStringLiteral("&Drucken..."), QKeySequence::Print);
+    QObject::connect(print, &QAction::triggered,
+                     [parent, source] { PrintWithDialog(parent, source.Html()); });
+    QAction* pdf = AddWindowAction(window, QStringLiteral("PdfAction"),
+                                   QStringLiteral("Als &PDF speichern..."),
+                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    QObject::connect(pdf, &QAction::triggered, [parent, source] {
+        SavePdfWithDialog(parent, source.Html(), source.FileName());
+    });
+}
+
+void AddCopyAction(QWidget& window, std::function<QMimeData*()> data) {
+    QAction* copy = AddWindowAction(window, QStringLiteral("CopyAction"),
+                                    QStringLiteral("&Kopieren"), QKeySequence::Copy);
+    QObject::connect(copy, &QAction::triggered, [data] {
+        if (QMimeData* mime = data()) {
+            QApplication::clipboard()->setMimeData(mime);
+        }
+    });
+}
+
+} // namespace sermora

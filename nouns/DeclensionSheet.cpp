@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "nouns/DeclensionSheet.h"
+
+#include "app/Printing.h"
+
+#include <QMimeData>
+
+#include <array>
+
+namespace sermora {
+
+namespace {
+
+constexpr std::array<const char*, 5> Cases = {"Nominativ", "Genitiv", "Dativ", "Akkusativ",
+                                              "Ablativ"};
+
+QString VocabularyLine(TNoun& noun) {
+    QString line = QString::fromStdString(GetNounForm(noun, 1)) + QStringLiteral(", ") +
+                   QString::fromStdString(GetNounForm(noun, 2));
+    switch (noun.Gender) {
+    case genderMasculine:
+        return line + QStringLiteral(" m.");
+    case genderFeminine:
+        return line + QStringLiteral(" f.");
+    case genderNeuter:
+        return line + QStringLiteral(" n.");
+    case genderUndetermined:
+        break;
+    }
+    return line;
+}
+
+// Rows of the table: "Singular", five cases, "Plural", five cases; a case
+// row holds the case and the form.
+std::vector<std::array<QString, 2>> Rows(TNoun& noun) {
+    std::vector<std::array<QString, 2>> rows;
+    for (std::uint8_t number = 0; number < 2; ++number) {
+        rows.push_back({number == 0 ? QStringLiteral("Singular") : QStringLiteral("Plural"), {}});
+        for (std::uint8_t c = 0; c < Cases.size(); ++c) {
+            const auto formNumber = static_cast<std::uint8_t>(number * Cases.size() + c + 1);
+            rows.push_back({QString::fromLatin1(Cases[c]),
+                            QString::fromStdString(GetNounForm(noun, formNumber))});
+        }
+    }
+    return rows;
+}
+
+QString TableHtml(TNoun& noun) {
+    QString html = QStringLiteral("<table class=\"forms\" cellspacing=\"0\" cellpadding=\"3\">");
+    for (const std::array<QString, 2>& row : Rows(noun)) {
+        if (row[1].isEmpty()) {
+            html += QStringLiteral("<tr><td class=\"tense\" colspan=\"2\">%1</td></tr>")
+                        .arg(row[0].toHtmlEscaped());
+        } else {
+            html += QStringLiteral("<tr><td class=\"case\">%1</td><td>%2</td></tr>")
+                        .arg(row[0].toHtmlEscaped(), row[1].toHtmlEscaped());
+        }
+    }
+    return html + QStringLiteral("</table>");
+}
+
+} // namespace
+
+QString DeclensionSheetHtml(TNoun noun) {
+    const QString heading = VocabularyLine(noun).toHtmlEscaped();
+    return SheetDocument(QStringLiteral("<h1>%1</h1>").arg(heading) + TableHtml(noun));
+}
+
+QMimeData* DeclensionTableMimeData(TNoun noun) {
+    const QString heading = VocabularyLine(noun);
+    QString text = heading + QStringLiteral("\n");
+    for (const std::array<QString, 2>& row : Rows(noun)) {
+        text += row[0] + QStringLiteral("\t") + row[1] + QStringLiteral("\n");
+    }
+    auto* mime = new QMimeData;
+    mime->setText(text);
+    mime->setHtml(SheetDocument(QStringLiteral("<h2>%1</h2>").arg(heading.toHtmlEscaped()) +
+                                TableHtml(noun)));
+    return mime;
+}
+
+std::string NounWord(TNoun noun) {
+    return GetNounForm(noun, 1);
+}
+
+} // namespace sermora

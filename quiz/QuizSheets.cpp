@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "quiz/QuizSheets.h"
+
+#include "app/Printing.h"
+
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <array>
+#include <utility>
+
+namespace sermora {
+
+namespace {
+
+QString Cell(const QString& text, const char* cssClass = nullptr) {
+    return cssClass ? QStringLiteral("<td class=\"%1\">%2</td>")
+                          .arg(QString::fromLatin1(cssClass), text.toHtmlEscaped())
+                    : QStringLiteral("<td>%1</td>").arg(text.toHtmlEscaped());
+}
+
+const QString WritingLine = QStringLiteral("____________________________________________");
+
+QString Number(const TSheetQuestion& question) {
+    return QString::number(question.Number) + QStringLiteral(".");
+}
+
+} // namespace
+
+std::vector<TSheetQuestion> SheetQuestions(const TQuizRun& run) {
+    std::vector<TSheetQuestion> questions;
+    for (const TQuizQuestion* q = run.FirstQuestion(); q != nullptr; q = q->Next) {
+        questions.push_back(
+            {q->Number, q->QuestionText, q->GivenAnswer, q->CorrectAnswer, q->IsCorrect});
+    }
+    return questions;
+}
+
+QString EvaluationSheetHtml(const TEvaluationTexts& numbers,
+                            const std::vector<TSheetQuestion>& questions) {
+    QString body = QStringLiteral("<h1>Auswertung</h1>") + NameAndDateLines(true);
+    body += QStringLiteral("<table class=\"forms\" cellspacing=\"0\" cellpadding=\"3\">");
+    const std::array<std::pair<const char*, QString>, 5> totals{{
+        {"Fragen insgesamt:", numbers.Questions},
+        {"davon beantwortet:", numbers.Answered},
+        {"dabei richtig:", numbers.Correct},
+        {"Prozent richtig:", numbers.Percent + QStringLiteral(" %")},
+        {"Zensur:", numbers.Grade},
+    }};
+    for (const auto& [caption, value] : totals) {
+        body += QStringLiteral("<tr>") + Cell(QString::fromUtf8(caption), "case") + Cell(value) +
+                QStringLiteral("</tr>");
+    }
+    body += QStringLiteral("</table>");
+    if (!questions.empty()) {
+        body += QStringLiteral(
+            "<h2>Fragen</h2><table class=\"forms\" cellspacing=\"0\" cellpadding=\"3\">"
+            "<tr><th>Nr.</th><th>Frage</th><th>Antwort</th>"
+            "<th>richtige Antwort</th><th></th></tr>");
+        for (const TSheetQuestion& q : questions) {
+            const QString given =
+                q.Given.empty() ? QStringLiteral("–") : QString::fromStdString(q.Given);
+            body += QStringLiteral("<tr>") + Cell(Number(q)) +
+                    Cell(QString::fromStdString(q.Question), "text") + Cell(given) +
+                    Cell(QString::fromStdString(q.Correct)) +
+                    (q.IsCorrect ? Cell(QStringLiteral("richtig"))
+                                 : Cell(QStringLiteral("falsch"), "wrong")) +
+                    QStringLiteral("</tr>");
+        }
+        body += QStringLiteral("</table>");
+    }
+    return SheetDocument(body);
+}
+
+QString WorksheetHtml(const QString& title, const std::vector<TSheetQuestion>& questions) {
+    QString body =
+        QStringLiteral("<h1>%1</h1>").arg(title.toHtmlEscaped()) + NameAndDateLines(false);
+    body += QStringLiteral("<table class=\"forms\" cellspacing=\"0\" cellpadding=\"3\">");
+    for (const TSheetQuestion& q : questions) {
+        // Question and writing line in one row: a page never parts them.
+        body += QStringLiteral("<tr>") + Cell(Number(q)) +
+                QStringLiteral("<td class=\"text\">%1<br>%2</td></tr>")
+                    .arg(QString::fromStdString(q.Question).toHtmlEscaped(), WritingLine);
+    }
+    body += QStringLiteral("</table>");
+    body += QStringLiteral("<h1 class=\"newpage\">%1 – Lösungen</h1>").arg(title.toHtmlEscaped());
+    body += QStringLiteral("<table class=\"forms\" cellspacing=\"0\" cellpadding=\"3\">");
+    for (const TSheetQuestion& q : questions) {
+        body += QStringLiteral("<tr>") + Cell(Number(q)) + Cell(QString::fromStdString(q.Correct)) +
+                QStringLiteral("</tr>");
+    }
+    return SheetDocument(body + QStringLiteral("</table>"));
+}
+
+void AddWorksheetMenu(QPushButton& button, const QString& title, const QString& fileName,
+                      std::function<bool(TQuizRun&)> build) {
+    QWidget* window = button.window();
+    auto* menu = new QMenu(&button);
+    menu->setObjectName(QStringLiteral("WorksheetMenu"));
+    // The worksheet of the moment, or an empty text after saying why there
+    // is none.
+    auto worksheet = [window, title, build] {
+        TQuizRun run;
+        if (!build(run)) {
+            auto* box = new QMessageBox(
+                QMessageBox::Information, QStringLiteral("Arbeitsblatt"),
+                QStringLiteral("Mit diesen Einstellungen entsteht keine Frage. Kreuze an, was "
+                               "abgefragt werden soll, und gib eine Anzahl von 1 bis 99 ein."),
+                QMessageBox::Ok, window);
+            box->setObjectName(QStringLiteral("NoWorksheetMessage"));
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->open();
+            return QString();
+        }
+        return WorksheetHtml(title, SheetQuestions(run));
+    };
+    QAction* print = menu->addAction(QStringLiteral("&Drucken..."));
+    print->setObjectName(QStringLiteral("WorksheetPrintAction"));
+    QObject::connect(print, &QAction::triggered,
+                     [window, worksheet] { PrintWithDialog(window, worksheet()); });
+    QAction* pdf = menu->addAction(QStringLiteral("Als &PDF speichern..."));
+    pdf->setObjectName(QStringLiteral("WorksheetPdfAction"));
+    QObject::connect(pdf, &QAction::triggered, [window, worksheet, fileName] {
+        SavePdfWithDialog(window, worksheet(), fileName);
+    });
+    // popup() does not wait: the program goes on while the menu is open.
+    QObject::connect(&button, &QPushButton::clicked, menu, [menu, &button] {
+        menu->popup(button.mapToGlobal(QPoint(0, button.height())));
+    });
+}
+
+} // namespace sermora

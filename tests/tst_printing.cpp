@@ -1,0 +1,259 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every kind of sheet written as PDF and read back with pdftotext: the
+// tables hold every form, the worksheet every question and then, from a new
+// page on, every answer in the same order, the evaluation its numbers.
+
+#include "app/Printing.h"
+#include "app/Program.h"
+#include "nouns/Ausgabe3.h"
+#include "quiz/Auswertung.h"
+#include "quiz/NomenQuiz.h"
+#include "quiz/QuizSheets.h"
+#include "quiz/VerbenQuizWindow.h"
+#include "tests/WindowLookup.h"
+#include "verbs/Ausgabe1.h"
+#include "verbs/Ausgabe2.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace sermora;
+using testing::Control;
+
+namespace {
+
+// The active and passive columns of laudare, as the table windows show them.
+const char* const LaudareForms =
+    "laudo,laudas,laudat,laudamus,laudatis,laudant,"
+    "laudem,laudes,laudet,laudemus,laudetis,laudent,"
+    "laudabam,laudabas,laudabat,laudabamus,laudabatis,laudabant,"
+    "laudarem,laudares,laudaret,laudaremus,laudaretis,laudarent,"
+    "laudavi,laudavisti,laudavit,laudavimus,laudavistis,laudaverunt,"
+    "laudaverim,laudaveris,laudaverit,laudaverimus,laudaveritis,laudaverint,"
+    "laudaveram,laudaveras,laudaverat,laudaveramus,laudaveratis,laudaverant,"
+    "laudavissem,laudavisses,laudavisset,laudavissemus,laudavissetis,laudavissent,"
+    "laudabo,laudabis,laudabit,laudabimus,laudabitis,laudabunt,"
+    "laudavero,laudaveris,laudaverit,laudaverimus,laudaveritis,laudaverint,"
+    "laudor,laudaris,laudatur,laudamur,laudamini,laudantur,"
+    "lauder,lauderis,laudetur,laudemur,laudemini,laudentur,"
+    "laudabar,laudabaris,laudabatur,laudabamur,laudabamini,laudabantur,"
+    "laudarer,laudareris,laudaretur,laudaremur,laudaremini,laudarentur,"
+    "laudatus sum,laudatus es,laudatus est,laudati sumus,laudati estis,laudati sunt,"
+    "laudatus sim,laudatus sis,laudatus sit,laudati simus,laudati sitis,laudati sint,"
+    "laudatus eram,laudatus eras,laudatus erat,laudati eramus,laudati eratis,laudati erant,"
+    "laudatus essem,laudatus esses,laudatus esset,laudati essemus,laudati essetis,"
+    "laudati essent,"
+    "laudabor,laudaberis,laudabitur,laudabimur,laudabimini,laudabuntur,"
+    "laudatus ero,laudatus eris,laudatus erit,laudati erimus,laudati eritis,laudati erunt";
+
+// The text of a PDF with every run of white space made one blank, pages
+// kept apart by form feeds.
+QString PdfText(const QString& file) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), file,
+                   QStringLiteral("-")});
+    if (!process.waitForFinished(20000) || process.exitCode() != 0) {
+        return QString();
+    }
+    QString text = QString::fromUtf8(process.readAllStandardOutput());
+    text.replace(QRegularExpression(QStringLiteral("[ \\t\\r\\n]+")), QStringLiteral(" "));
+    return text;
+}
+
+// The first of `texts` (each a whole word or words) that is not found after
+// the one before it in `text`; empty when all are there in this order.
+QString MissingInOrder(const QString& text, const QStringList& texts) {
+    qsizetype from = 0;
+    for (const QString& wanted : texts) {
+        const QRegularExpression word(QStringLiteral("(^|[ .\\f])") +
+                                      QRegularExpression::escape(wanted) +
+                                      QStringLiteral("($|[ \\f])"));
+        const QRegularExpressionMatch match = word.match(text, from);
+        if (!match.hasMatch()) {
+            return wanted;
+        }
+        from = match.capturedEnd() - 1;
+    }
+    return QString();
+}
+
+void Type(const QString& window, const char* edit, const QString& text) {
+    Control<QLineEdit>(window, QString::fromLatin1(edit))->setText(text);
+}
+
+} // namespace
+
+class TestPrinting : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            QFAIL("pdftotext is missing: scripts/setup.sh installs it (poppler-utils)");
+        }
+        QVERIFY(Folder.isValid());
+    }
+
+    void sheetPdf_data();
+    void sheetPdf();
+
+private:
+    QTemporaryDir Folder;
+};
+
+void TestPrinting::sheetPdf_data() {
+    QTest::addColumn<QString>("sheet");
+    // 0 for the tables; otherwise the questions of the worksheet or the
+    // evaluation's run.
+    QTest::addColumn<int>("questions");
+    // A line that "Kopieren" puts on the clipboard as text.
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("verb table") << "verb" << 0
+                                << "1. Sg.\tlaudo\tlaudem\tlaudabam\tlaudarem\tlaudabo";
+    QTest::newRow("declension table") << "noun" << 0 << "Genitiv\turbis";
+    QTest::newRow("verb worksheet of 99 questions") << "verb worksheet" << 99 << QString();
+    QTest::newRow("noun worksheet") << "noun worksheet" << 7 << QString();
+    QTest::newRow("evaluation") << "evaluation" << 12 << QString();
+}
+
+void TestPrinting::sheetPdf() {
+    QFETCH(QString, sheet);
+    QFETCH(int, questions);
+    QFETCH(QString, copied);
+    Program program(4711);
+    TProgramWindows& windows = program.windows();
+
+    QString html;
+    QStringList inOrder;
+    QStringList absent{QStringLiteral("undefinded"), QStringLiteral("Label1")};
+    TQuizRun run;
+    if (sheet == QLatin1String("verb")) {
+        Type("TVerbmodul", "Wortstamm", "laud");
+        Type("TVerbmodul", "Perfektstamm", "laudav");
+        Type("TVerbmodul", "Supinstamm", "laudat");
+        Control<QPushButton>("TVerbmodul", "Button1")->click();
+        html = windows.AusgabeAktiv->SheetHtml();
+        QCOMPARE(windows.AusgabePassiv->SheetHtml(), html);
+        QCOMPARE(windows.AusgabeAktiv->PdfName(), QStringLiteral("laudare.pdf"));
+        inOrder << "laudare"
+                << "laud-, laudav-, laudat-"
+                << "a-Konjugation"
+                << "Aktiv";
+        inOrder << "Passiv";
+    } else if (sheet == QLatin1String("noun")) {
+        Type("TNomenmodulform", "NominativSing", "urbs");
+        Type("TNomenmodulform", "GenitivSing", "urbis");
+        Control<QAbstractButton>("TNomenmodulform", "SexFemale")->click();
+        Control<QAbstractButton>("TNomenmodulform", "mDekl")->click();
+        Control<QPushButton>("TNomenmodulform", "DeclineNoun")->click();
+        html = windows.AusgabeDeklination->SheetHtml();
+        QCOMPARE(windows.AusgabeDeklination->PdfName(), QStringLiteral("urbs.pdf"));
+        inOrder << "urbs, urbis f."
+                << "Singular"
+                << "urbs"
+                << "urbis"
+                << "urbi"
+                << "urbem"
+                << "urbe"
+                << "Plural"
+                << "urbes"
+                << "urbium"
+                << "urbibus"
+                << "urbes"
+                << "urbibus";
+    } else {
+        const bool verbs = sheet == QLatin1String("verb worksheet");
+        if (verbs) {
+            windows.VerbenQuiz->TotalAllClick();
+            Type("TVerbenQuiz", "NoOfQuestions", QString::number(questions));
+            QVERIFY(windows.VerbenQuiz->BuildRun(run));
+        } else {
+            Control<QAbstractButton>("TQuizEinstellungen", "MarkAll")->click();
+            Type("TQuizEinstellungen", "NoOfQuestions", QString::number(questions));
+            QVERIFY(windows.QuizEinstellungen->BuildRun(run));
+        }
+        QCOMPARE(run.QuestionCount(), questions);
+        const std::vector<TSheetQuestion> asked = SheetQuestions(run);
+        if (sheet == QLatin1String("evaluation")) {
+            // Every third answered right, the others wrong or not at all.
+            for (int i = 0; i < questions; ++i) {
+                if (i % 3 == 0) {
+                    run.CheckAnswer(run.CurrentQuestion()->CorrectAnswer);
+                } else if (i % 3 == 1) {
+                    run.CheckAnswer("falsum");
+                }
+                run.ForwardOne();
+            }
+            windows.AuswertungsForm->ShowFor(run);
+            html = windows.AuswertungsForm->SheetHtml();
+            windows.AuswertungsForm->hide();
+            inOrder << "Name:"
+                    << "Fragen insgesamt: 12"
+                    << "davon beantwortet: 8"
+                    << "dabei richtig: 4"
+                    << "Prozent richtig: 33 %"
+                    << "Zensur: 5";
+            for (const TSheetQuestion& q : asked) {
+                inOrder << QString::fromStdString(q.Question);
+            }
+        } else {
+            html = WorksheetHtml(verbs ? QStringLiteral("Lateinische Verben")
+                                       : QStringLiteral("Lateinische Substantive"),
+                                 asked);
+            inOrder << (verbs ? "Lateinische Verben" : "Lateinische Substantive") << "Name:";
+            for (const TSheetQuestion& q : asked) {
+                inOrder << QString::number(q.Number) + ". " + QString::fromStdString(q.Question);
+            }
+            // The key begins a page of its own.
+            inOrder << QStringLiteral("\f") +
+                           (verbs ? "Lateinische Verben"
+                                  : "Lateinische "
+                                    "Substantive") +
+                           QStringLiteral(" – Lösungen");
+            for (const TSheetQuestion& q : asked) {
+                inOrder << QString::number(q.Number) + ". " + QString::fromStdString(q.Correct);
+            }
+        }
+    }
+
+    if (!copied.isEmpty()) {
+        QWidget* table = sheet == QLatin1String("verb")
+                             ? static_cast<QWidget*>(windows.AusgabeAktiv)
+                             : static_cast<QWidget*>(windows.AusgabeDeklination);
+        table->findChild<QAction*>(QStringLiteral("CopyAction"))->trigger();
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        QVERIFY(data->hasHtml());
+        QVERIFY2(data->text().split(u'\n').contains(copied), qPrintable(data->text()));
+    }
+
+    const QString file = Folder.filePath(QTest::currentDataTag() + QStringLiteral(".pdf"));
+    QVERIFY(WritePdf(html, file));
+    if (qEnvironmentVariableIsSet("SERMORA_KEEP_PDF")) {
+        QFile::copy(file, qEnvironmentVariable("SERMORA_KEEP_PDF") + '/' + QTest::currentDataTag() +
+                              QStringLiteral(".pdf"));
+    }
+    const QString text = PdfText(file);
+    QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
+    QCOMPARE(MissingInOrder(text, inOrder), QString());
+    if (sheet == QLatin1String("verb")) {
+        for (const QString& form : QString::fromLatin1(LaudareForms).split(u',')) {
+            QVERIFY2(MissingInOrder(text, {form}).isEmpty(), qPrintable(form));
+        }
+        // Both voices on one page.
+        QVERIFY(!text.trimmed().contains(u'\f'));
+    }
+    for (const QString& wrong : absent) {
+        QVERIFY2(!text.contains(wrong), qPrintable(wrong));
+    }
+}
+
+QTEST_MAIN(TestPrinting)
+#include "tst_printing.moc"
