@@ -2,6 +2,7 @@
 #include "nouns/Nomenmodul.h"
 
 #include "app/ProgramWindows.h"
+#include "app/VocabularyRow.h"
 #include "grammar/Utf8.h"
 #include "nouns/Ausgabe3.h"
 
@@ -19,6 +20,13 @@ namespace {
 // "Los geht's..." does nothing.
 constexpr std::size_t MinGenitiveChars = 2;
 
+// What the hint says when a verb is typed into the noun module.
+std::string VerbHere(const TVocabularyEntry& entry) {
+    return "„" + entry.Headword +
+           "“ ist ein Verb. Verben konjugierst du im Fenster „Verbmodul“ "
+           "(Programmmodule > Verbenmodul).";
+}
+
 } // namespace
 
 TNomenmodulform::TNomenmodulform(TProgramWindows& windows, QWidget* parent)
@@ -32,6 +40,8 @@ TNomenmodulform::TNomenmodulform(TProgramWindows& windows, QWidget* parent)
     Form->NominativSing->setFocus();
     connect(Form->DeclineNoun, &QPushButton::clicked, this, &TNomenmodulform::DeclineNounClick);
     connect(Form->GuessButton, &QPushButton::clicked, this, &TNomenmodulform::GuessButtonClick);
+    Vocabulary = new TVocabularyRow(Form->Vokabel, Form->VokabelButton, Form->VokabelHinweis);
+    connect(Form->VokabelButton, &QPushButton::clicked, this, &TNomenmodulform::VokabelButtonClick);
 }
 
 TNomenmodulform::~TNomenmodulform() = default;
@@ -54,15 +64,31 @@ TClassButton TNomenmodulform::CheckedClassButton() const {
     return TClassButton::unknownDekl;
 }
 
+bool TNomenmodulform::StillFilled() const {
+    return Filled && Form->NominativSing->text() == Filled->Nominative &&
+           Form->GenitivSing->text() == Filled->Genitive && CheckedGender() == Filled->Gender &&
+           CheckedClassButton() == Filled->ClassButton;
+}
+
 void TNomenmodulform::DeclineNounClick() {
+    if (StillFilled()) {
+        TNoun noun = NounOf(Filled->Entry);
+        ShowForms(noun);
+        Vocabulary->ShowNote(Filled->Entry.Note);
+        return;
+    }
     const std::string genitive = Form->GenitivSing->text().toStdString();
     if (CharCount(genitive) < MinGenitiveChars) {
         return;
     }
+    Vocabulary->ClearNote();
     const TNounGender gender = CheckedGender();
     const TDeclClass declClass = DeclClassFor(CheckedClassButton(), gender);
     TNoun noun = CreateNoun(Form->NominativSing->text().toStdString(), genitive, gender, declClass);
+    ShowForms(noun);
+}
 
+void TNomenmodulform::ShowForms(TNoun& noun) {
     TAusgabeDeklination& output = *Windows.AusgabeDeklination;
     for (std::uint8_t number = 1; number <= FormCount; ++number) {
         output.ShowForm(number, GetNounForm(noun, number));
@@ -70,6 +96,35 @@ void TNomenmodulform::DeclineNounClick() {
     // Both positions are those of the window frames.
     output.move(pos() + QPoint(OutputOffset, 0));
     output.show();
+}
+
+void TNomenmodulform::VokabelButtonClick() {
+    TVocabularyEntry entry = ReadVocabularyLine(Vocabulary->Line());
+    if (entry.Kind == TVocabularyKind::Verb) {
+        Vocabulary->ShowMessage(VerbHere(entry));
+        return;
+    }
+    if (entry.Kind != TVocabularyKind::Noun) {
+        Vocabulary->ShowMessage(entry.Message);
+        return;
+    }
+    Form->NominativSing->setText(QString::fromStdString(entry.Nominative));
+    Form->GenitivSing->setText(QString::fromStdString(entry.Genitive));
+    // The class button that shows the line's class, and the line's gender
+    // (or, without one, the gender an a/o class implies).
+    const TGuessSelection selection = SelectionForGuess(entry.DeclClass);
+    ClassButtons[static_cast<std::size_t>(selection.ClassButton)]->setChecked(true);
+    if (entry.Gender < GenderButtons.size()) {
+        GenderButtons[entry.Gender]->setChecked(true);
+    } else if (selection.Gender) {
+        GenderButtons[*selection.Gender]->setChecked(true);
+    } else {
+        Form->sexunknown->setChecked(true);
+    }
+    Vocabulary->ShowTaken(entry.Note);
+    Filled = TFilled{std::move(entry), Form->NominativSing->text(), Form->GenitivSing->text(),
+                     CheckedGender(), CheckedClassButton()};
+    DeclineNounClick();
 }
 
 void TNomenmodulform::GuessButtonClick() {

@@ -6,10 +6,14 @@
 // declension table; "&Computertip" selects the buttons of a guessed class.
 
 #include "app/FixedDialog.h"
+#include "grammar/Vocabulary.h"
 #include "nouns/ClassChoice.h"
+
+#include <QString>
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QRadioButton;
 namespace Ui {
@@ -19,6 +23,7 @@ class TNomenmodulform;
 namespace sermora {
 
 struct TProgramWindows;
+class TVocabularyRow;
 
 class TNomenmodulform : public TFixedDialog {
     Q_OBJECT
@@ -30,8 +35,15 @@ public:
     explicit TNomenmodulform(TProgramWindows& windows, QWidget* parent = nullptr);
     ~TNomenmodulform() override;
 
+    // Shows the ten forms of the input. While the fields and buttons still
+    // hold what the last vocabulary line put there, the forms are those of
+    // the line's own class, which the buttons cannot always express
+    // (agricola, humus).
     void DeclineNounClick();
     void GuessButtonClick();
+    // Reads the line in `Vokabel`: a noun fills the fields, gender and
+    // class and is declined; anything else leaves all as it is and says why.
+    void VokabelButtonClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -42,6 +54,18 @@ private:
 
     TNounGender CheckedGender() const;
     TClassButton CheckedClassButton() const;
+
+    // What the last vocabulary line put into the window.
+    struct TFilled {
+        TVocabularyEntry Entry;
+        QString Nominative;
+        QString Genitive;
+        TNounGender Gender;
+        TClassButton ClassButton;
+    };
+    // Whether the fields and buttons still hold what the line put there.
+    bool StillFilled() const;
+    void ShowForms(TNoun& noun);
 
     TProgramWindows& Windows;
     std::unique_ptr<::Ui::TNomenmodulform> Form;
@@ -54,6 +78,8 @@ private:
     std::array<QRadioButton*, 7> ClassButtons{};
     // Masculine, feminine, neuter: indexed by the gender code.
     std::array<QRadioButton*, 3> GenderButtons{};
+    TVocabularyRow* Vocabulary = nullptr;
+    std::optional<TFilled> Filled;
 };
 
 } // namespace sermora

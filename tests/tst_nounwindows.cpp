@@ -127,6 +127,9 @@ private Q_SLOTS:
     void guessSelection_data();
     void guessSelection();
 
+    void vocabularyLine_data();
+    void vocabularyLine();
+
 private:
     std::unique_ptr<Program> App;
 };
@@ -196,10 +199,10 @@ void TestNounWindows::focusAndTabOrder() {
 
     // Into the declension group after the first three gender buttons, out
     // of it to the last gender button.
-    const QStringList expected{"NominativSing", "GenitivSing", "SexMale",    "SexFemale",
-                               "SexNeutral",    "aoDekl",      "kDekl",      "eDekl",
-                               "uDekl",         "iDekl",       "mDekl",      "unknownDekl",
-                               "GuessButton",   "sexunknown",  "DeclineNoun"};
+    const QStringList expected{
+        "NominativSing", "GenitivSing", "SexMale",     "SexFemale", "SexNeutral",   "aoDekl",
+        "kDekl",         "eDekl",       "uDekl",       "iDekl",     "mDekl",        "unknownDekl",
+        "GuessButton",   "sexunknown",  "DeclineNoun", "Vokabel",   "VokabelButton"};
     QWidget* first = Edit("NominativSing");
     QStringList chain;
     QWidget* w = first;
@@ -219,7 +222,7 @@ void TestNounWindows::windowFrames_data() {
     QTest::addColumn<QSize>("clientArea");
     QTest::addColumn<int>("helpContext");
     QTest::addColumn<bool>("centred");
-    QTest::newRow("input") << Input << "Substantive" << QSize(382, 151) << 22 << true;
+    QTest::newRow("input") << Input << "Substantive" << QSize(382, 230) << 22 << true;
     QTest::newRow("table") << Output << "Deklination" << QSize(191, 219) << 23 << false;
 }
 
@@ -596,6 +599,79 @@ void TestNounWindows::guessSelection() {
     const TGuessSelection selection = SelectionForGuess(static_cast<TDeclClass>(code));
     QCOMPARE(int(selection.ClassButton), button);
     QCOMPARE(selection.Gender ? int(*selection.Gender) : -1, gender);
+}
+
+void TestNounWindows::vocabularyLine_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("line");
+    // Afterwards "Los geht's..." is pressed again.
+    QTest::addColumn<bool>("again");
+    // Nominative, genitive, gender and class button; empty: as before the
+    // line.
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("forms");
+    // Part of the hint; empty: the hint is empty.
+    QTest::addColumn<QString>("hint");
+    auto row = [](const char* name, const char* before, const char* line, bool again,
+                  const QStringList& fields, const char* forms, const char* hint) {
+        QTest::newRow(name) << QString::fromUtf8(before) << QString::fromUtf8(line) << again
+                            << fields << List(forms) << QString::fromUtf8(hint);
+    };
+    const char* urbs = "urbs, urbis, urbi, urbem, urbe, urbes, urbium, urbibus, urbes, urbibus";
+    const char* agricola = "agricola, agricolae, agricolae, agricolam, agricola, agricolae, "
+                           "agricolarum, agricolis, agricolas, agricolis";
+    row("mixed class, after a refused line", "xyz", "urbs, urbis f.: Stadt", false,
+        {"urbs", "urbis", "SexFemale", "mDekl"}, urbs, "");
+    row("neuter i-stem", "", "mare, maris n.", false, {"mare", "maris", "SexNeutral", "iDekl"},
+        "mare, maris, mari, mare, mari, maria, marium, maribus, maria, maribus", "");
+    row("length marks", "", "virgō, virginis f.", false,
+        {"virgo", "virginis", "SexFemale", "kDekl"},
+        "virgo, virginis, virgini, virginem, virgine, virgines, virginum, virginibus, virgines, "
+        "virginibus",
+        "");
+    row("masculine of the a-declension", "", "agricola, agricolae m.", false,
+        {"agricola", "agricolae", "SexMale", "aoDekl"}, agricola, "agricola");
+    row("agricola again", "", "agricola, agricolae m.", true,
+        {"agricola", "agricolae", "SexMale", "aoDekl"}, agricola, "agricola");
+    row("feminine of the o-declension", "", "humus, humi f.", false,
+        {"humus", "humi", "SexFemale", "aoDekl"},
+        "humus, humi, humo, humum, humo, humi, humorum, humis, humos, humis", "humus");
+    row("verb", "urbs, urbis f.", "laudare, laudo, laudavi, laudatum", true, {}, urbs, "Verb");
+}
+
+void TestNounWindows::vocabularyLine() {
+    QFETCH(QString, before);
+    QFETCH(QString, line);
+    QFETCH(bool, again);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, forms);
+    QFETCH(QString, hint);
+    auto* edit = Edit("Vokabel");
+    auto* label = Control<QLabel>(Input, "VokabelHinweis");
+    QVERIFY(edit && label);
+    Window(Input)->show();
+    auto fieldsShown = [] {
+        return QStringList{Edit("NominativSing")->text(), Edit("GenitivSing")->text(),
+                           CheckedOf(GenderButtonNames), CheckedOf(ClassButtonNames)};
+    };
+    if (!before.isEmpty()) {
+        TypeInto(edit, before);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    const QStringList fieldsBefore = fieldsShown();
+    // Enter in the field takes the line; it does not press "Los geht's...".
+    TypeInto(edit, line);
+    QTest::keyClick(edit, Qt::Key_Return);
+    if (again) {
+        QTest::mouseClick(Control<QPushButton>(Input, "DeclineNoun"), Qt::LeftButton);
+    }
+    QCOMPARE(fieldsShown(), fields.isEmpty() ? fieldsBefore : fields);
+    QVERIFY(Window(Output)->isVisible());
+    QCOMPARE(ShownForms(), forms);
+    QCOMPARE(label->text().isEmpty(), hint.isEmpty());
+    QVERIFY2(label->text().contains(hint), qPrintable(label->text()));
+    // The hint is never cut off.
+    QVERIFY(label->heightForWidth(label->width()) <= label->height());
 }
 
 QTEST_MAIN(TestNounWindows)

@@ -119,6 +119,8 @@ private Q_SLOTS:
     void enterInEveryEdit();
     void secondFillReplacesEveryCell();
     void closingHidesFilledTables();
+    void vocabularyLine_data();
+    void vocabularyLine();
 
 private:
     std::unique_ptr<Program> App;
@@ -164,7 +166,7 @@ void TestVerbWindows::windowFrames_data() {
     // A null start position means centred on the desktop.
     QTest::addColumn<QPoint>("start");
     QTest::newRow("verb module") << "TVerbmodul"
-                                 << "Verbmodul" << QSize(555, 163) << 12 << QPoint();
+                                 << "Verbmodul" << QSize(555, 236) << 12 << QPoint();
     QTest::newRow("active") << "TAusgabeAktiv"
                             << "Formen des Aktivs" << QSize(531, 323) << 13 << QPoint(190, 175);
     QTest::newRow("passive") << "TAusgabePassiv"
@@ -525,6 +527,123 @@ void TestVerbWindows::closingHidesFilledTables() {
     QCOMPARE(Control<QLineEdit>("TVerbmodul", "Perfektstamm")->text(), QStringLiteral("laudav"));
     Window("TAusgabeAktiv")->show();
     QCOMPARE(CellTexts("TAusgabeAktiv"), active);
+}
+
+void TestVerbWindows::vocabularyLine_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("line");
+    // Afterwards: "again" presses "Los geht's...", "edited" types "port"
+    // as the present stem, picks the a-conjugation and presses it.
+    QTest::addColumn<QString>("then");
+    // The three stems and the class button; empty: as before the line.
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<bool>("passiveShown");
+    // Part of the hint; empty: the hint is empty.
+    QTest::addColumn<QString>("hint");
+    const char* A = "TAusgabeAktiv";
+    const char* P = "TAusgabePassiv";
+    const QStringList same;
+    auto row = [](const char* name, const char* before, const char* line, const char* then,
+                  const QStringList& fields, const char* window, const char* cell, const char* form,
+                  bool passiveShown, const char* hint) {
+        QTest::newRow(name) << QString::fromUtf8(before) << QString::fromUtf8(line) << then
+                            << fields << window << cell << QString::fromUtf8(form) << passiveShown
+                            << QString::fromUtf8(hint);
+    };
+    row("regular, length marks, after a refused line", "xyz", "laudāre, laudō, laudāvī, laudātum",
+        "", {"laud", "laudav", "laudat", "RadioButton1"}, P, "PerfektAktivIndikativ1",
+        "laudatus sum", true, "");
+    row("short i", "", "capere, capio, cepi, captum: fassen", "",
+        {"cap", "cep", "capt", "RadioButton4"}, A, "PresentAktivIndikativ6", "capiunt", true, "");
+    row("ferre", "", "ferre, fero, tuli, latum", "", same, A, "PresentAktivIndikativ2", "fers",
+        true, "");
+    row("ferre passive", "", "ferre, fero, tuli, latum", "", same, P, "PresentAktivIndikativ2",
+        "ferris", true, "");
+    row("ferre again", "", "ferre, fero, tuli, latum", "again", same, A, "PresentAktivIndikativ3",
+        "fert", true, "");
+    row("esse without passive", "", "esse, sum, fui, futurus", "", same, A,
+        "PresentAktivIndikativ1", "sum", false, "");
+    row("esse again", "", "esse, sum, fui, futurus", "again", same, A, "ImperfektAktivKonjunktiv3",
+        "esset", false, "");
+    row("esse edited", "", "esse, sum, fui, futurus", "edited", same, A, "PresentAktivIndikativ2",
+        "portas", true, "");
+    row("facere", "", "facere, facio, feci, factum", "again",
+        {"fac", "fec", "fact", "RadioButton4"}, A, "PresentAktivIndikativ6", "faciunt", false,
+        "fieri");
+    row("deponent after esse, then again", "esse, sum, fui, futurus",
+        "hortari, hortor, hortatus sum", "again", same, A, "PresentAktivIndikativ1", "sum", false,
+        "Deponens");
+    row("noun", "ferre, fero, tuli, latum", "urbs, urbis f.", "", same, A, "PresentAktivIndikativ2",
+        "fers", true, "Substantiv");
+}
+
+void TestVerbWindows::vocabularyLine() {
+    QFETCH(QString, before);
+    QFETCH(QString, line);
+    QFETCH(QString, then);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, window);
+    QFETCH(QString, cell);
+    QFETCH(QString, form);
+    QFETCH(bool, passiveShown);
+    QFETCH(QString, hint);
+    const QString module = QStringLiteral("TVerbmodul");
+    auto* edit = Control<QLineEdit>(module, "Vokabel");
+    auto* label = Control<QLabel>(module, "VokabelHinweis");
+    auto* button1 = Control<QPushButton>(module, "Button1");
+    QVERIFY(edit && label && button1);
+    Window(module)->show();
+    auto fieldsShown = [&module] {
+        QStringList shown;
+        for (const char* name : {"Wortstamm", "Perfektstamm", "Supinstamm"}) {
+            shown << Control<QLineEdit>(module, name)->text();
+        }
+        for (int i = 1; i <= 5; ++i) {
+            const QString name = QString("RadioButton%1").arg(i);
+            if (Control<QRadioButton>(module, name)->isChecked()) {
+                shown << name;
+            }
+        }
+        return shown;
+    };
+    auto tables = [] { return CellTexts("TAusgabeAktiv") + CellTexts("TAusgabePassiv"); };
+    // Enter in the field takes the line; it does not press "Los geht's...".
+    if (!before.isEmpty()) {
+        TypeInto(edit, before);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    const QStringList fieldsBefore = fieldsShown();
+    TypeInto(edit, line);
+    QTest::keyClick(edit, Qt::Key_Return);
+    if (then == "edited") {
+        TypeInto(Control<QLineEdit>(module, "Wortstamm"), "port");
+        ClickRadio(Control<QRadioButton>(module, "RadioButton1"));
+    }
+    const QStringList shown = fieldsShown();
+    const QStringList tablesShown = tables();
+    if (!then.isEmpty()) {
+        QTest::mouseClick(button1, Qt::LeftButton);
+    }
+    if (!fields.isEmpty()) {
+        QCOMPARE(shown, fields);
+    } else if (!before.isEmpty()) {
+        // A refused line changes nothing.
+        QCOMPARE(shown, fieldsBefore);
+    }
+    QCOMPARE(Cell(window, cell.chopped(1), cell.right(1).toInt())->text(), form);
+    if (then == "again") {
+        QCOMPARE(tables(), tablesShown);
+    }
+    QVERIFY(Window("TAusgabeAktiv")->isVisible());
+    QCOMPARE(Window("TAusgabePassiv")->isVisible(), passiveShown);
+    QCOMPARE(label->text().isEmpty(), hint.isEmpty());
+    QVERIFY2(label->text().contains(hint), qPrintable(label->text()));
+    // The hint is never cut off.
+    QVERIFY(label->heightForWidth(label->width()) <= label->height());
+    QCOMPARE(edit->text(), line);
 }
 
 QTEST_MAIN(TestVerbWindows)

@@ -56,7 +56,10 @@ TConjugationTable::~TConjugationTable() = default;
 
 void TConjugationTable::Fill(std::string_view stem, std::string_view perfectStem,
                              TConjugation conjugation, std::string_view supineStem) {
-    const TVerb verb = CreateVerb(stem, perfectStem, supineStem, conjugation);
+    Fill(CreateVerb(stem, perfectStem, supineStem, conjugation));
+}
+
+void TConjugationTable::Fill(const TVerb& verb) {
     for (int column = 0; column < ColumnCount; ++column) {
         const TColumn& kind = Columns[column];
         for (int person = 1; person <= PersonCount; ++person) {

@@ -41,6 +41,9 @@ public:
     // It does not show the window.
     void Fill(std::string_view stem, std::string_view perfectStem, TConjugation conjugation,
               std::string_view supineStem);
+    // Shows every form of `verb`, including those of its irregular-forms
+    // table. It does not show the window.
+    void Fill(const TVerb& verb);
 
 protected:
     TConjugationTable(const TConjugationTableKind& kind, QWidget* parent);

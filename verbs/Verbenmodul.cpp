@@ -2,6 +2,7 @@
 #include "verbs/Verbenmodul.h"
 
 #include "app/ProgramWindows.h"
+#include "app/VocabularyRow.h"
 #include "grammar/LatVerb.h"
 #include "grammar/Utf8.h"
 #include "verbs/Ausgabe1.h"
@@ -11,6 +12,7 @@
 
 #include <QCloseEvent>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -26,6 +28,13 @@ std::string EditText(const QLineEdit& edit) {
     return CutToChars(edit.text().toStdString(), MaxEditChars);
 }
 
+// What the hint says when a noun is typed into the verb module.
+std::string NounHere(const TVocabularyEntry& entry) {
+    return "„" + entry.Headword +
+           "“ ist ein Substantiv. Substantive deklinierst du im Fenster „Substantive“ "
+           "(Programmmodule > Substantivmodul).";
+}
+
 } // namespace
 
 TVerbmodul::TVerbmodul(TProgramWindows& windows, QWidget* parent)
@@ -33,25 +42,40 @@ TVerbmodul::TVerbmodul(TProgramWindows& windows, QWidget* parent)
       Form(std::make_unique<::Ui::TVerbmodul>()) {
     Form->setupUi(this);
     FixClientArea();
+    ClassButtons = {Form->RadioButton1, Form->RadioButton2, Form->RadioButton3, Form->RadioButton4,
+                    Form->RadioButton5};
+    Vocabulary = new TVocabularyRow(Form->Vokabel, Form->VokabelButton, Form->VokabelHinweis);
     connect(Form->Button1, &QPushButton::clicked, this, &TVerbmodul::Button1Click);
+    connect(Form->VokabelButton, &QPushButton::clicked, this, &TVerbmodul::VokabelButtonClick);
 }
 
 TVerbmodul::~TVerbmodul() = default;
 
-void TVerbmodul::Button1Click() {
-    // The radio buttons in class order; the first checked one wins, and
-    // none checked counts as the a-conjugation.
-    const std::array<const QRadioButton*, 5> classButtons{Form->RadioButton1, Form->RadioButton2,
-                                                          Form->RadioButton3, Form->RadioButton4,
-                                                          Form->RadioButton5};
-    TConjugation conjugation = cjA;
-    for (std::size_t i = 0; i < classButtons.size(); ++i) {
-        if (classButtons[i]->isChecked()) {
-            conjugation = static_cast<TConjugation>(i);
-            break;
+TConjugation TVerbmodul::CheckedConjugation() const {
+    // The first checked button wins; none checked counts as the
+    // a-conjugation.
+    for (std::size_t i = 0; i < ClassButtons.size(); ++i) {
+        if (ClassButtons[i]->isChecked()) {
+            return static_cast<TConjugation>(i);
         }
     }
+    return cjA;
+}
 
+bool TVerbmodul::StillFilled() const {
+    return Filled && Form->Wortstamm->text() == Filled->Stem &&
+           Form->Perfektstamm->text() == Filled->PerfectStem &&
+           Form->Supinstamm->text() == Filled->SupineStem &&
+           CheckedConjugation() == Filled->Conjugation;
+}
+
+void TVerbmodul::Button1Click() {
+    if (StillFilled()) {
+        ShowVerb(Filled->Entry);
+        return;
+    }
+    Vocabulary->ClearNote();
+    const TConjugation conjugation = CheckedConjugation();
     const std::string supineStem = EditText(*Form->Supinstamm);
     const std::string perfectStem = EditText(*Form->Perfektstamm);
     const std::string stem = EditText(*Form->Wortstamm);
@@ -59,6 +83,42 @@ void TVerbmodul::Button1Click() {
     Windows.AusgabePassiv->Fill(stem, perfectStem, conjugation, supineStem);
     Windows.AusgabeAktiv->show();
     Windows.AusgabePassiv->show();
+}
+
+void TVerbmodul::ShowVerb(const TVocabularyEntry& entry) {
+    const TVerb verb = VerbOf(entry);
+    Windows.AusgabeAktiv->Fill(verb);
+    if (entry.HasPassive) {
+        Windows.AusgabePassiv->Fill(verb);
+    }
+    Windows.AusgabeAktiv->show();
+    if (entry.HasPassive) {
+        Windows.AusgabePassiv->show();
+    } else {
+        Windows.AusgabePassiv->hide();
+    }
+    Vocabulary->ShowNote(entry.Note);
+}
+
+void TVerbmodul::VokabelButtonClick() {
+    TVocabularyEntry entry = ReadVocabularyLine(Vocabulary->Line());
+    if (entry.Kind == TVocabularyKind::Noun) {
+        Vocabulary->ShowMessage(NounHere(entry));
+        return;
+    }
+    if (entry.Kind != TVocabularyKind::Verb) {
+        Vocabulary->ShowMessage(entry.Message);
+        return;
+    }
+    Form->Wortstamm->setText(QString::fromStdString(entry.PresentStem));
+    Form->Perfektstamm->setText(QString::fromStdString(entry.PerfectStem));
+    Form->Supinstamm->setText(QString::fromStdString(entry.SupineStem));
+    ClassButtons[std::min<std::size_t>(entry.Conjugation, ClassButtons.size() - 1)]->setChecked(
+        true);
+    Vocabulary->ShowTaken(entry.Note);
+    Filled = TFilled{std::move(entry), Form->Wortstamm->text(), Form->Perfektstamm->text(),
+                     Form->Supinstamm->text(), CheckedConjugation()};
+    Button1Click();
 }
 
 void TVerbmodul::closeEvent(QCloseEvent* event) {

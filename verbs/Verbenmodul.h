@@ -5,8 +5,15 @@
 // handed to the active and the passive table on "Los geht's...".
 
 #include "app/FixedDialog.h"
+#include "grammar/Vocabulary.h"
 
+#include <QString>
+
+#include <array>
 #include <memory>
+#include <optional>
+
+class QRadioButton;
 
 namespace Ui {
 class TVerbmodul;
@@ -15,6 +22,7 @@ class TVerbmodul;
 namespace sermora {
 
 struct TProgramWindows;
+class TVocabularyRow;
 
 class TVerbmodul : public TFixedDialog {
     Q_OBJECT
@@ -23,8 +31,14 @@ public:
     explicit TVerbmodul(TProgramWindows& windows, QWidget* parent = nullptr);
     ~TVerbmodul() override;
 
-    // Fills both tables from the current input and shows them.
+    // Fills both tables from the current input and shows them. While the
+    // fields and the class still hold what the last vocabulary line put
+    // there, the tables show that verb (with its irregular forms, and
+    // without the passive table when it has no passive).
     void Button1Click();
+    // Reads the line in `Vokabel`: a verb fills the fields and the class
+    // and is conjugated; anything else leaves all as it is and says why.
+    void VokabelButtonClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -33,8 +47,26 @@ private:
     // Hides both tables; they keep their forms.
     void FormClose();
 
+    // What the last vocabulary line put into the window.
+    struct TFilled {
+        TVocabularyEntry Entry;
+        QString Stem;
+        QString PerfectStem;
+        QString SupineStem;
+        TConjugation Conjugation;
+    };
+
+    TConjugation CheckedConjugation() const;
+    // Whether the fields and the class still hold what the line put there.
+    bool StillFilled() const;
+    void ShowVerb(const TVocabularyEntry& entry);
+
     TProgramWindows& Windows;
     std::unique_ptr<::Ui::TVerbmodul> Form;
+    // In the order of TConjugation.
+    std::array<QRadioButton*, 5> ClassButtons{};
+    TVocabularyRow* Vocabulary = nullptr;
+    std::optional<TFilled> Filled;
 };
 
 } // namespace sermora

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The irregular verbs the vocabulary reader knows: esse, posse, ire, ferre,
+// velle, nolle, malle and the compounds of esse, ire and ferre. Each base
+// verb has one table of the forms that differ from what the conjugation
+// engine generates from its stem and class; a compound takes the table of
+// its base verb with its prefix in front. The perfect system always comes
+// from the perfect and supine the vocabulary line gives.
+
+#include "grammar/LatVerb.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sermora {
+
+enum class TIrregularBase : std::uint8_t { Esse, Posse, Ire, Ferre, Velle, Nolle, Malle };
+
+struct TIrregularMatch {
+    TIrregularBase Base = TIrregularBase::Esse;
+    // Bytes of the infinitive before the base verb: "ab" in abesse.
+    std::size_t PrefixLength = 0;
+    // A verb a school grammar lists. Any other prefix is only taken for a
+    // compound when the line's first person confirms it (circumeo).
+    bool Known = false;
+};
+
+// The irregular verb an infinitive (lower case, without length marks)
+// belongs to, if any.
+std::optional<TIrregularMatch> MatchIrregularInfinitive(std::string_view infinitive);
+
+// The first person singular present of the verb with this prefix (absum,
+// prosum, abeo, affero, volo).
+std::string IrregularFirstPerson(TIrregularBase base, std::string_view prefix);
+
+// The present stem the verb's entry carries: the prefix and the base verb's
+// stem (abes, pot, abi, affer, vol). Forms the engine still generates come
+// from it: volebam, volam; afferimus, afferebam.
+std::string IrregularPresentStem(TIrregularBase base, std::string_view prefix);
+
+TConjugation IrregularConjugation(TIrregularBase base);
+
+// Only ferre and its compounds have a personal passive.
+bool IrregularHasPassive(TIrregularBase base);
+
+// The irregular-forms table of the verb. `perfectStem` is the line's
+// perfect without its -i: a perfect in -ii (ii, abii) adds the contracted
+// forms isti, istis, isse, issem.
+std::shared_ptr<const TIrregularForms>
+IrregularFormsOf(TIrregularBase base, std::string_view prefix, std::string_view perfectStem);
+
+} // namespace sermora
