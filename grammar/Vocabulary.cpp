@@ -256,30 +256,46 @@ char LowerCase(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool IsBlank(std::string_view text, std::size_t pos) {
-    const char c = text[pos];
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' ||
-           text.substr(pos).starts_with(NoBreakSpace);
+bool IsAsciiBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-std::size_t BlankLength(std::string_view text, std::size_t pos) {
-    return text[pos] == NoBreakSpace[0] ? NoBreakSpace.size() : 1;
-}
-
+// The text without blanks (ASCII blanks and no-break spaces) at either end.
 std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlank(text, 0)) {
-        text.remove_prefix(BlankLength(text, 0));
+    while (!text.empty()) {
+        if (text.starts_with(NoBreakSpace)) {
+            text.remove_prefix(NoBreakSpace.size());
+        } else if (IsAsciiBlank(text.front())) {
+            text.remove_prefix(1);
+        } else {
+            break;
+        }
     }
     while (!text.empty()) {
         if (text.ends_with(NoBreakSpace)) {
             text.remove_suffix(NoBreakSpace.size());
-        } else if (std::string_view(" \t\r\n").find(text.back()) != std::string_view::npos) {
+        } else if (IsAsciiBlank(text.back())) {
             text.remove_suffix(1);
         } else {
             break;
         }
     }
     return text;
+}
+
+// The text with every blank (tab, line break, no-break space) made a space.
+std::string WithPlainBlanks(std::string_view text) {
+    std::string plain;
+    plain.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size(); ++pos) {
+        if (text.substr(pos).starts_with(NoBreakSpace)) {
+            plain.push_back(' ');
+            ++pos;
+        } else {
+            plain.push_back(IsAsciiBlank(text[pos]) ? ' ' : text[pos]);
+        }
+    }
+    return plain;
 }
 
 // The text cut to 30 characters, with every byte that is no valid UTF-8 and
@@ -342,12 +358,12 @@ TWord ReadWord(std::string_view part) {
             ++pos;
             continue;
         }
-        if (IsBlank(text, pos)) {
+        if (text[pos] == ' ') {
             if (!word.Plain.empty() && word.Plain.back() != ' ') {
                 word.Plain.push_back(' ');
                 word.Marks.push_back(' ');
             }
-            pos += BlankLength(text, pos);
+            ++pos;
             continue;
         }
         const std::string_view rest = text.substr(pos);
@@ -871,7 +887,7 @@ std::optional<TNounGender> TakeGender(std::string& part) {
     std::string_view text = Trimmed(part);
     std::string letters;
     while (!text.empty()) {
-        const std::size_t blank = text.find_last_of(" \t");
+        const std::size_t blank = text.rfind(' ');
         const std::string_view last = text.substr(blank == std::string_view::npos ? 0 : blank + 1);
         const bool genderWord = !last.empty() && last.size() <= 6 &&
                                 last.find_first_not_of("mfnMFN./") == std::string_view::npos;
@@ -923,14 +939,14 @@ TVocabularyEntry ReadNounLine(const std::vector<TWord>& words, TNounGender gende
     return std::move(noun.Entry);
 }
 
-TVocabularyEntry ReadLatin(std::string_view latin) {
+TVocabularyEntry ReadLatin(std::string_view line) {
+    const std::string latin = WithPlainBlanks(line);
     std::vector<std::string> parts;
     std::size_t begin = 0;
     while (true) {
         const std::size_t comma = latin.find(',', begin);
-        parts.emplace_back(
-            latin.substr(begin, comma == std::string_view::npos ? latin.npos : comma - begin));
-        if (comma == std::string_view::npos) {
+        parts.emplace_back(latin.substr(begin, comma == std::string::npos ? comma : comma - begin));
+        if (comma == std::string::npos) {
             break;
         }
         begin = comma + 1;

@@ -1,0 +1,373 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Vocabulary reader: one row per reading rule and exception, one per kind
+// of message, and the present system of every irregular verb as a school
+// grammar gives it.
+
+#include "grammar/Vocabulary.h"
+
+#include <QtTest>
+
+using namespace sermora;
+
+namespace {
+
+std::string Line(const QByteArray& line) {
+    return line.toStdString();
+}
+
+using TFormOperation = std::string (*)(const TVerb&, std::uint8_t, bool, bool);
+
+// "laud/laudav/laudat"
+QByteArray Stems(const TVocabularyEntry& entry) {
+    return QByteArray::fromStdString(entry.PresentStem + '/' + entry.PerfectStem + '/' +
+                                     entry.SupineStem);
+}
+
+// Persons 1 to 6 of one tense, or 0 to 6 when `withInfinitive`, as "a, b, c".
+QByteArray Forms(const TVerb& verb, TFormOperation operation, bool passive, bool subjunctive,
+                 bool withInfinitive) {
+    QByteArrayList forms;
+    for (std::uint8_t person = withInfinitive ? 0 : 1; person <= MaxPerson; ++person) {
+        forms << QByteArray::fromStdString(operation(verb, person, passive, subjunctive));
+    }
+    return forms.join(", ");
+}
+
+} // namespace
+
+class TestVocabulary : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void verbs_data();
+    void verbs();
+    void nouns_data();
+    void nouns();
+    void declines_data();
+    void declines();
+    void refuses_data();
+    void refuses();
+    void irregularTenses_data();
+    void irregularTenses();
+    void compounds_data();
+    void compounds();
+};
+
+void TestVocabulary::verbs_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("stems");
+    QTest::addColumn<int>("conjugation");
+    QTest::addColumn<bool>("passive");
+    QTest::addColumn<QByteArray>("meaning");
+
+    // clang-format off
+    QTest::newRow("infinitive first") << QByteArray("laudare, laudo, laudavi, laudatum: loben ") << QByteArray("laud/laudav/laudat") << int(cjA) << true << QByteArray("loben");
+    QTest::newRow("first person first") << QByteArray("laudo, laudare, laudavi, laudatum") << QByteArray("laud/laudav/laudat") << int(cjA) << true << QByteArray();
+    QTest::newRow("precomposed marks") << QByteArray("laudāre, laudō, laudāvī, laudātum") << QByteArray("laud/laudav/laudat") << int(cjA) << true << QByteArray();
+    QTest::newRow("-ere with -eo") << QByteArray("monere, moneo, monui, monitum") << QByteArray("mon/monu/monit") << int(cjE) << true << QByteArray();
+    QTest::newRow("-ēre alone, combining macron") << QByteArray("mone\xCC\x84re") << QByteArray("mon//") << int(cjE) << true << QByteArray();
+    QTest::newRow("-ere with -io") << QByteArray("capere, capio, cepi, captum") << QByteArray("cap/cep/capt") << int(cjIShort) << true << QByteArray();
+    QTest::newRow("-ere with -o, breve") << QByteArray("rege\xCC\x86re, rego, rexi, rectum") << QByteArray("reg/rex/rect") << int(cjConsonant) << true << QByteArray();
+    QTest::newRow("-ire") << QByteArray("audire, audio, audivi, auditum") << QByteArray("aud/audiv/audit") << int(cjILong) << true << QByteArray();
+    QTest::newRow("participle -us") << QByteArray("laudare, laudo, laudavi, laudatus") << QByteArray("laud/laudav/laudat") << int(cjA) << true << QByteArray();
+    QTest::newRow("future participle") << QByteArray("carēre, careo, carui, cariturus") << QByteArray("car/caru/carit") << int(cjE) << true << QByteArray();
+    QTest::newRow("dashes") << QByteArray("laudare, -, \xE2\x80\x93, laudatum") << QByteArray("laud//laudat") << int(cjA) << true << QByteArray();
+    QTest::newRow("em dash") << QByteArray("laudare, laudo, \xE2\x80\x94") << QByteArray("laud//") << int(cjA) << true << QByteArray();
+    QTest::newRow("facere: no passive") << QByteArray("facere, facio, feci, factum") << QByteArray("fac/fec/fact") << int(cjIShort) << false << QByteArray();
+    QTest::newRow("compound of facere") << QByteArray("interficere, interficio, interfeci, interfectum") << QByteArray("interfic/interfec/interfect") << int(cjIShort) << true << QByteArray();
+    QTest::newRow("ire: not a regular -ire") << QByteArray("abire, abeo, abii, abitum") << QByteArray("abi/abi/abit") << int(cjILong) << false << QByteArray();
+    QTest::newRow("esse, first person first") << QByteArray("sum, esse, fui, futurus") << QByteArray("es/fu/fut") << int(cjConsonant) << false << QByteArray();
+    QTest::newRow("ferre compound") << QByteArray("afferre, affero, attuli, allatum") << QByteArray("affer/attul/allat") << int(cjConsonant) << true << QByteArray();
+    // clang-format on
+}
+
+void TestVocabulary::verbs() {
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, stems);
+    QFETCH(int, conjugation);
+    QFETCH(bool, passive);
+    QFETCH(QByteArray, meaning);
+
+    const TVocabularyEntry entry = ReadVocabularyLine(Line(line));
+    QCOMPARE(entry.Message, std::string());
+    QCOMPARE(int(entry.Kind), int(TVocabularyKind::Verb));
+    QCOMPARE(Stems(entry), stems);
+    QCOMPARE(int(entry.Conjugation), conjugation);
+    QCOMPARE(entry.HasPassive, passive);
+    QCOMPARE(QByteArray::fromStdString(entry.Meaning), meaning);
+    // facere says why its passive table is missing.
+    QCOMPARE(entry.Note.empty(), !line.startsWith("facere"));
+}
+
+void TestVocabulary::nouns_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("stored"); // nominative/genitive
+    QTest::addColumn<int>("gender");
+    QTest::addColumn<int>("declClass");
+
+    const int m = genderMasculine, f = genderFeminine, n = genderNeuter;
+    // clang-format off
+    QTest::newRow("a") << QByteArray("rosa, rosae f.") << QByteArray("rosa/rosae") << f << 1;
+    QTest::newRow("a masculine") << QByteArray("agricola, agricolae m.") << QByteArray("agricola/agricolae") << m << 1;
+    QTest::newRow("o masculine -er") << QByteArray("ager, agri m") << QByteArray("ager/agri") << m << 2;
+    QTest::newRow("o feminine") << QByteArray("humus, humi f.") << QByteArray("humus/humi") << f << 2;
+    QTest::newRow("o neuter") << QByteArray("templum, templi, n.") << QByteArray("templum/templi") << n << 4;
+    QTest::newRow("e, m./f.") << QByteArray("dies, diei m./f.") << QByteArray("dies/diei") << m << 5;
+    QTest::newRow("u") << QByteArray("manus, manus f.") << QByteArray("manus/manus") << f << 6;
+    QTest::newRow("u neuter") << QByteArray("cornu, cornus n.") << QByteArray("cornu/cornus") << n << 7;
+    QTest::newRow("consonant, marks") << QByteArray("virgō, virginis f.") << QByteArray("virgo/virginis") << f << 8;
+    QTest::newRow("consonant neuter") << QByteArray("corpus, corporis n.") << QByteArray("corpus/corporis") << n << 10;
+    QTest::newRow("mixed -is") << QByteArray("civis, civis m.") << QByteArray("civis/civis") << m << 11;
+    QTest::newRow("mixed -es") << QByteArray("nubes, nubis f.") << QByteArray("nubes/nubis") << f << 11;
+    QTest::newRow("mixed two consonants") << QByteArray("nox, noctis f.") << QByteArray("nox/noctis") << f << 11;
+    QTest::newRow("mixed by list") << QByteArray("nix, nivis f.") << QByteArray("nix/nivis") << f << 11;
+    QTest::newRow("pure i") << QByteArray("puppis, puppis f.") << QByteArray("puppis/puppis") << f << 12;
+    QTest::newRow("i neuter -e") << QByteArray("mare, maris n.") << QByteArray("mare/maris") << n << 13;
+    QTest::newRow("i neuter -al") << QByteArray("animal, animalis n.") << QByteArray("animal/animalis") << n << 13;
+    QTest::newRow("i neuter -ar") << QByteArray("exemplar, exemplaris n.") << QByteArray("exemplar/exemplaris") << n << 13;
+    QTest::newRow("pater") << QByteArray("pater, patris m.") << QByteArray("pater/patris") << m << 8;
+    QTest::newRow("mater") << QByteArray("mater, matris f.") << QByteArray("mater/matris") << f << 8;
+    QTest::newRow("frater") << QByteArray("frater, fratris m.") << QByteArray("frater/fratris") << m << 8;
+    QTest::newRow("canis") << QByteArray("canis, canis m.") << QByteArray("canis/canis") << m << 8;
+    QTest::newRow("iuvenis") << QByteArray("iuvenis, iuvenis m.") << QByteArray("iuvenis/iuvenis") << m << 8;
+    QTest::newRow("senex") << QByteArray("senex, senis m.") << QByteArray("senex/senis") << m << 8;
+    QTest::newRow("no gender where it does not decide") << QByteArray("rosa, rosae") << QByteArray("rosa/rosae") << int(genderUndetermined) << 1;
+    // clang-format on
+}
+
+void TestVocabulary::nouns() {
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, stored);
+    QFETCH(int, gender);
+    QFETCH(int, declClass);
+
+    const TVocabularyEntry entry = ReadVocabularyLine(Line(line));
+    QCOMPARE(entry.Message, std::string());
+    QCOMPARE(int(entry.Kind), int(TVocabularyKind::Noun));
+    QCOMPARE(QByteArray::fromStdString(entry.Nominative + '/' + entry.Genitive), stored);
+    QCOMPARE(int(entry.Gender), gender);
+    QCOMPARE(int(entry.DeclClass), declClass);
+    // agricola and humus say why the buttons read as they do.
+    const bool unusualGender = (declClass == 1 && gender == genderMasculine) ||
+                               (declClass == 2 && gender == genderFeminine);
+    QCOMPARE(entry.Note.empty(), !unusualGender);
+}
+
+// The engine gives the right ten forms for the class the reader chose.
+void TestVocabulary::declines_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("forms"); // form numbers 1 to 10
+
+    // clang-format off
+    QTest::newRow("puer") << QByteArray("puer, pueri m.") << QByteArray("puer pueri puero puerum puero pueri puerorum pueris pueros pueris");
+    QTest::newRow("agricola") << QByteArray("agricola, agricolae m.") << QByteArray("agricola agricolae agricolae agricolam agricola agricolae agricolarum agricolis agricolas agricolis");
+    QTest::newRow("humus") << QByteArray("humus, humi f.") << QByteArray("humus humi humo humum humo humi humorum humis humos humis");
+    QTest::newRow("urbs") << QByteArray("urbs, urbis f.") << QByteArray("urbs urbis urbi urbem urbe urbes urbium urbibus urbes urbibus");
+    QTest::newRow("turris") << QByteArray("turris, turris f.") << QByteArray("turris turris turri turrim turri turres turrium turribus turris turribus");
+    QTest::newRow("mare") << QByteArray("mare, maris n.") << QByteArray("mare maris mari mare mari maria marium maribus maria maribus");
+    QTest::newRow("pater") << QByteArray("pater, patris m.") << QByteArray("pater patris patri patrem patre patres patrum patribus patres patribus");
+    // clang-format on
+}
+
+void TestVocabulary::declines() {
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, forms);
+
+    TNoun noun = NounOf(ReadVocabularyLine(Line(line)));
+    QByteArrayList built;
+    for (std::uint8_t form = 1; form <= FormCount; ++form) {
+        built << QByteArray::fromStdString(GetNounForm(noun, form));
+    }
+    QCOMPARE(built.join(' '), forms);
+}
+
+// Every kind of message, by a piece of its text.
+void TestVocabulary::refuses_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("says");
+
+    // clang-format off
+    QTest::newRow("empty") << QByteArray(" : loben") << QByteArray("keine lateinische Form");
+    QTest::newRow("dashes only") << QByteArray("-, \xE2\x80\x94") << QByteArray("keine lateinische Form");
+    QTest::newRow("no commas") << QByteArray("laudare laudo laudavi") << QByteArray("ohne Komma");
+    QTest::newRow("single stem") << QByteArray("laud") << QByteArray("nur das Wort „laud“");
+    QTest::newRow("digits") << QByteArray("laudare, 1") << QByteArray("„1“ – das ist kein lateinisches Wort");
+    QTest::newRow("bytes") << QByteArray("\xFF\x00x", 3) << QByteArray("„??x“");
+    QTest::newRow("too long") << QByteArray(100000, 'a') << QByteArray("länger als 30 Buchstaben");
+    QTest::newRow("abbreviated") << QByteArray("civis, -is m.") << QByteArray("ausschreiben");
+    QTest::newRow("regere") << QByteArray("regere") << QByteArray("Verstanden: Infinitiv regere. Es fehlt die 1. Person Singular (zum Beispiel rego, regio oder regeo)");
+    QTest::newRow("no infinitive") << QByteArray("laudo, laudavi") << QByteArray("Es fehlt der Infinitiv");
+    QTest::newRow("first person of another class") << QByteArray("monēre, rego") << QByteArray("„rego“ passt nicht dazu; erwartet ist moneo");
+    QTest::newRow("irregular, wrong first person") << QByteArray("ire, io") << QByteArray("erwartet ist eo");
+    QTest::newRow("unknown part") << QByteArray("laudare, laudo, laudas") << QByteArray("Nicht verstanden: „laudas“");
+    QTest::newRow("deponent") << QByteArray("hortari, hortor, hortatus sum") << QByteArray("Deponens");
+    QTest::newRow("semi-deponent") << QByteArray("audēre, audeo, ausus sum") << QByteArray("Semideponens (Perfekt ausus sum)");
+    QTest::newRow("fieri") << QByteArray("fieri, fio, factus sum") << QByteArray("Passiv von facere");
+    QTest::newRow("gender only") << QByteArray("f.") << QByteArray("nur ein Geschlecht");
+    QTest::newRow("no genitive") << QByteArray("rosa f.") << QByteArray("Es fehlt der Genitiv");
+    QTest::newRow("no gender, third declension") << QByteArray("homo, hominis") << QByteArray("Es fehlt das Geschlecht");
+    QTest::newRow("genitive without ending") << QByteArray("rosa, rosax f.") << QByteArray("keine Endung einer Deklination");
+    QTest::newRow("nominative does not fit") << QByteArray("rosa, lupi m.") << QByteArray("Nominativ „rosa“ passt nicht");
+    QTest::newRow("gender does not fit") << QByteArray("templum, templi m.") << QByteArray("Geschlecht passt nicht");
+    QTest::newRow("plural only") << QByteArray("arma, armorum n.") << QByteArray("nur im Plural");
+    QTest::newRow("irregular noun") << QByteArray("vis, vis f.") << QByteArray("unregelmäßige Formen");
+    QTest::newRow("noun and verb") << QByteArray("urbs, urbis, laudare") << QByteArray("mischt");
+    QTest::newRow("nothing Latin") << QByteArray("abc, def") << QByteArray("keine lateinische Grundform");
+    // clang-format on
+}
+
+void TestVocabulary::refuses() {
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, says);
+
+    const TVocabularyEntry entry = ReadVocabularyLine(Line(line));
+    QCOMPARE(int(entry.Kind), int(TVocabularyKind::Refused));
+    QVERIFY2(QByteArray::fromStdString(entry.Message).contains(says), entry.Message.c_str());
+}
+
+// The present system of every irregular verb, and the perfect where the
+// line's perfect is contracted (ii, isti) or belongs to a compound
+// (attuli). A row of seven forms starts with the infinitive.
+void TestVocabulary::irregularTenses_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("tense"); // 0 present ... 5 future II
+    QTest::addColumn<bool>("passive");
+    QTest::addColumn<bool>("subjunctive");
+    QTest::addColumn<QByteArray>("forms");
+
+    enum { pres, impf, perf, plpf, fut1 };
+    const bool act = false, pass = true, ind = false, subj = true;
+    const QByteArray esse = "esse, sum, fui, futurus", posse = "posse, possum, potui",
+                     prodesse = "prodesse, prosum, profui", ire = "ire, eo, ii, itum",
+                     ferre = "ferre, fero, tuli, latum", velle = "velle, volo, volui",
+                     nolle = "nolle, nolo, nolui", malle = "malle, malo, malui";
+    // clang-format off
+    QTest::newRow("esse pres") << esse << int(pres) << act << ind << QByteArray("esse, sum, es, est, sumus, estis, sunt");
+    QTest::newRow("esse pres subj") << esse << int(pres) << act << subj << QByteArray("sim, sis, sit, simus, sitis, sint");
+    QTest::newRow("esse impf") << esse << int(impf) << act << ind << QByteArray("eram, eras, erat, eramus, eratis, erant");
+    QTest::newRow("esse impf subj") << esse << int(impf) << act << subj << QByteArray("essem, esses, esset, essemus, essetis, essent");
+    QTest::newRow("esse fut") << esse << int(fut1) << act << ind << QByteArray("ero, eris, erit, erimus, eritis, erunt");
+    QTest::newRow("posse pres") << posse << int(pres) << act << ind << QByteArray("posse, possum, potes, potest, possumus, potestis, possunt");
+    QTest::newRow("posse pres subj") << posse << int(pres) << act << subj << QByteArray("possim, possis, possit, possimus, possitis, possint");
+    QTest::newRow("posse impf") << posse << int(impf) << act << ind << QByteArray("poteram, poteras, poterat, poteramus, poteratis, poterant");
+    QTest::newRow("posse impf subj") << posse << int(impf) << act << subj << QByteArray("possem, posses, posset, possemus, possetis, possent");
+    QTest::newRow("posse fut") << posse << int(fut1) << act << ind << QByteArray("potero, poteris, poterit, poterimus, poteritis, poterunt");
+    QTest::newRow("prodesse pres") << prodesse << int(pres) << act << ind << QByteArray("prodesse, prosum, prodes, prodest, prosumus, prodestis, prosunt");
+    QTest::newRow("prodesse pres subj") << prodesse << int(pres) << act << subj << QByteArray("prosim, prosis, prosit, prosimus, prositis, prosint");
+    QTest::newRow("prodesse impf") << prodesse << int(impf) << act << ind << QByteArray("proderam, proderas, proderat, proderamus, proderatis, proderant");
+    QTest::newRow("prodesse impf subj") << prodesse << int(impf) << act << subj << QByteArray("prodessem, prodesses, prodesset, prodessemus, prodessetis, prodessent");
+    QTest::newRow("prodesse fut") << prodesse << int(fut1) << act << ind << QByteArray("prodero, proderis, proderit, proderimus, proderitis, proderunt");
+    QTest::newRow("ire pres") << ire << int(pres) << act << ind << QByteArray("ire, eo, is, it, imus, itis, eunt");
+    QTest::newRow("ire pres subj") << ire << int(pres) << act << subj << QByteArray("eam, eas, eat, eamus, eatis, eant");
+    QTest::newRow("ire impf") << ire << int(impf) << act << ind << QByteArray("ibam, ibas, ibat, ibamus, ibatis, ibant");
+    QTest::newRow("ire impf subj") << ire << int(impf) << act << subj << QByteArray("irem, ires, iret, iremus, iretis, irent");
+    QTest::newRow("ire fut") << ire << int(fut1) << act << ind << QByteArray("ibo, ibis, ibit, ibimus, ibitis, ibunt");
+    QTest::newRow("ire perf") << ire << int(perf) << act << ind << QByteArray("isse, ii, isti, iit, iimus, istis, ierunt");
+    QTest::newRow("ire perf subj") << ire << int(perf) << act << subj << QByteArray("isse, ierim, ieris, ierit, ierimus, ieritis, ierint");
+    QTest::newRow("ire plpf subj") << ire << int(plpf) << act << subj << QByteArray("issem, isses, isset, issemus, issetis, issent");
+    QTest::newRow("ferre pres") << ferre << int(pres) << act << ind << QByteArray("ferre, fero, fers, fert, ferimus, fertis, ferunt");
+    QTest::newRow("ferre pres subj") << ferre << int(pres) << act << subj << QByteArray("feram, feras, ferat, feramus, feratis, ferant");
+    QTest::newRow("ferre impf") << ferre << int(impf) << act << ind << QByteArray("ferebam, ferebas, ferebat, ferebamus, ferebatis, ferebant");
+    QTest::newRow("ferre impf subj") << ferre << int(impf) << act << subj << QByteArray("ferrem, ferres, ferret, ferremus, ferretis, ferrent");
+    QTest::newRow("ferre fut") << ferre << int(fut1) << act << ind << QByteArray("feram, feres, feret, feremus, feretis, ferent");
+    QTest::newRow("ferri pres") << ferre << int(pres) << pass << ind << QByteArray("ferri, feror, ferris, fertur, ferimur, ferimini, feruntur");
+    QTest::newRow("ferri pres subj") << ferre << int(pres) << pass << subj << QByteArray("ferar, feraris, feratur, feramur, feramini, ferantur");
+    QTest::newRow("ferri impf") << ferre << int(impf) << pass << ind << QByteArray("ferebar, ferebaris, ferebatur, ferebamur, ferebamini, ferebantur");
+    QTest::newRow("ferri impf subj") << ferre << int(impf) << pass << subj << QByteArray("ferrer, ferreris, ferretur, ferremur, ferremini, ferrentur");
+    QTest::newRow("ferri fut") << ferre << int(fut1) << pass << ind << QByteArray("ferar, fereris, feretur, feremur, feremini, ferentur");
+    QTest::newRow("ferri perf") << ferre << int(perf) << pass << ind << QByteArray("latus esse, latus sum, latus es, latus est, lati sumus, lati estis, lati sunt");
+    QTest::newRow("attuli") << QByteArray("afferre, affero, attuli, allatum") << int(perf) << act << ind << QByteArray("attulisse, attuli, attulisti, attulit, attulimus, attulistis, attulerunt");
+    QTest::newRow("velle pres") << velle << int(pres) << act << ind << QByteArray("velle, volo, vis, vult, volumus, vultis, volunt");
+    QTest::newRow("velle pres subj") << velle << int(pres) << act << subj << QByteArray("velim, velis, velit, velimus, velitis, velint");
+    QTest::newRow("velle impf") << velle << int(impf) << act << ind << QByteArray("volebam, volebas, volebat, volebamus, volebatis, volebant");
+    QTest::newRow("velle impf subj") << velle << int(impf) << act << subj << QByteArray("vellem, velles, vellet, vellemus, velletis, vellent");
+    QTest::newRow("velle fut") << velle << int(fut1) << act << ind << QByteArray("volam, voles, volet, volemus, voletis, volent");
+    QTest::newRow("nolle pres") << nolle << int(pres) << act << ind << QByteArray("nolle, nolo, non vis, non vult, nolumus, non vultis, nolunt");
+    QTest::newRow("nolle pres subj") << nolle << int(pres) << act << subj << QByteArray("nolim, nolis, nolit, nolimus, nolitis, nolint");
+    QTest::newRow("nolle impf") << nolle << int(impf) << act << ind << QByteArray("nolebam, nolebas, nolebat, nolebamus, nolebatis, nolebant");
+    QTest::newRow("nolle impf subj") << nolle << int(impf) << act << subj << QByteArray("nollem, nolles, nollet, nollemus, nolletis, nollent");
+    QTest::newRow("nolle fut") << nolle << int(fut1) << act << ind << QByteArray("nolam, noles, nolet, nolemus, noletis, nolent");
+    QTest::newRow("malle pres") << malle << int(pres) << act << ind << QByteArray("malle, malo, mavis, mavult, malumus, mavultis, malunt");
+    QTest::newRow("malle pres subj") << malle << int(pres) << act << subj << QByteArray("malim, malis, malit, malimus, malitis, malint");
+    QTest::newRow("malle impf") << malle << int(impf) << act << ind << QByteArray("malebam, malebas, malebat, malebamus, malebatis, malebant");
+    QTest::newRow("malle impf subj") << malle << int(impf) << act << subj << QByteArray("mallem, malles, mallet, mallemus, malletis, mallent");
+    QTest::newRow("malle fut") << malle << int(fut1) << act << ind << QByteArray("malam, males, malet, malemus, maletis, malent");
+    // clang-format on
+}
+
+void TestVocabulary::irregularTenses() {
+    QFETCH(QByteArray, line);
+    QFETCH(int, tense);
+    QFETCH(bool, passive);
+    QFETCH(bool, subjunctive);
+    QFETCH(QByteArray, forms);
+
+    static constexpr TFormOperation Operations[] = {&PresentForm,    &ImperfektForm, &PerfektForm,
+                                                    &PluperfektForm, &Futur1Form,    &Futur2Form};
+    const TVocabularyEntry entry = ReadVocabularyLine(Line(line));
+    QVERIFY(entry.IrregularForms != nullptr);
+    const bool withInfinitive = forms.count(',') == MaxPerson;
+    QCOMPARE(Forms(VerbOf(entry), Operations[tense], passive, subjunctive, withInfinitive), forms);
+}
+
+// Every compound named in school grammars: the base verb's present with
+// the prefix, and a passive only for the compounds of ferre.
+void TestVocabulary::compounds_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("present"); // infinitive, then persons 1 to 3
+
+    // clang-format off
+    const char* const rows[][2] = {
+        {"abesse, absum, afui", "abesse absum abes abest"},
+        {"adesse, adsum, adfui", "adesse adsum ades adest"},
+        {"deesse, desum, defui", "deesse desum dees deest"},
+        {"inesse, insum, infui", "inesse insum ines inest"},
+        {"interesse, intersum, interfui", "interesse intersum interes interest"},
+        {"obesse, obsum, obfui", "obesse obsum obes obest"},
+        {"praeesse, praesum, praefui", "praeesse praesum praees praeest"},
+        {"subesse, subsum", "subesse subsum subes subest"},
+        {"superesse, supersum, superfui", "superesse supersum superes superest"},
+        {"abire, abeo, abii, abitum", "abire abeo abis abit"},
+        {"adire, adeo, adii, aditum", "adire adeo adis adit"},
+        {"exire, exeo, exii, exitum", "exire exeo exis exit"},
+        {"inire, ineo, inii, initum", "inire ineo inis init"},
+        {"obire, obeo, obii, obitum", "obire obeo obis obit"},
+        {"perire, pereo, perii, peritum", "perire pereo peris perit"},
+        {"praeterire, praetereo, praeterii, praeteritum", "praeterire praetereo praeteris praeterit"},
+        {"redire, redeo, redii, reditum", "redire redeo redis redit"},
+        {"subire, subeo, subii, subitum", "subire subeo subis subit"},
+        {"transire, transeo, transii, transitum", "transire transeo transis transit"},
+        {"afferre, affero, attuli, allatum", "afferre affero affers affert"},
+        {"auferre, aufero, abstuli, ablatum", "auferre aufero aufers aufert"},
+        {"conferre, confero, contuli, collatum", "conferre confero confers confert"},
+        {"deferre, defero, detuli, delatum", "deferre defero defers defert"},
+        {"efferre, effero, extuli, elatum", "efferre effero effers effert"},
+        {"inferre, infero, intuli, illatum", "inferre infero infers infert"},
+        {"offerre, offero, obtuli, oblatum", "offerre offero offers offert"},
+        {"perferre, perfero, pertuli, perlatum", "perferre perfero perfers perfert"},
+        {"praeferre, praefero, praetuli, praelatum", "praeferre praefero praefers praefert"},
+        {"referre, refero, rettuli, relatum", "referre refero refers refert"},
+        {"transferre, transfero, transtuli, translatum", "transferre transfero transfers transfert"},
+    };
+    // clang-format on
+    for (const auto& row : rows) {
+        QTest::newRow(row[0]) << QByteArray(row[0]) << QByteArray(row[1]);
+    }
+}
+
+void TestVocabulary::compounds() {
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, present);
+
+    const TVocabularyEntry entry = ReadVocabularyLine(Line(line));
+    const TVerb verb = VerbOf(entry);
+    QByteArrayList forms;
+    for (std::uint8_t person = 0; person <= 3; ++person) {
+        forms << QByteArray::fromStdString(PresentForm(verb, person, false, false));
+    }
+    QCOMPARE(forms.join(' '), present);
+    QCOMPARE(entry.HasPassive, line.contains("ferre"));
+}
+
+QTEST_APPLESS_MAIN(TestVocabulary)
+#include "tst_vocabulary.moc"
