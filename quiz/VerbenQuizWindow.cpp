@@ -4,6 +4,7 @@
 #include "app/ProgramWindows.h"
 #include "quiz/Quizkontrolle.h"
 #include "quiz/SettingsControls.h"
+#include "quiz/Wortliste.h"
 
 #include "ui_VerbenQuizWindow.h"
 
@@ -94,6 +95,35 @@ void TVerbenQuiz::ConnectGroupButtons() {
     connect(Form->Button1, &QPushButton::clicked, this, &TVerbenQuiz::AllKonj);
     connect(Form->MarkAll, &QPushButton::clicked, this, &TVerbenQuiz::TotalAllClick);
     connect(Form->StartButton, &QPushButton::clicked, this, &TVerbenQuiz::StartButtonClick);
+    connect(Form->ListeBearbeiten, &QPushButton::clicked, this, &TVerbenQuiz::EditListClick);
+    for (QRadioButton* button : {Form->Beispielwoerter, Form->Grundwortschatz, Form->EigeneListe}) {
+        connect(button, &QRadioButton::toggled, this, &TVerbenQuiz::WordSourceChanged);
+    }
+}
+
+TWordSource TVerbenQuiz::WordSource() const {
+    if (Form->Grundwortschatz->isChecked()) {
+        return TWordSource::BasicVocabulary;
+    }
+    return Form->EigeneListe->isChecked() ? TWordSource::OwnList : TWordSource::Examples;
+}
+
+void TVerbenQuiz::WordSourceChanged() {
+    Form->Unregelmaessig->setEnabled(WordSource() != TWordSource::Examples);
+    Form->WoerterHinweis->clear();
+}
+
+std::span<const TVocabularyEntry> TVerbenQuiz::WordEntries() const {
+    if (WordSource() == TWordSource::BasicVocabulary) {
+        return BasicVerbEntries();
+    }
+    return Windows.VerbWortliste->Entries();
+}
+
+void TVerbenQuiz::EditListClick() {
+    Windows.VerbWortliste->show();
+    Windows.VerbWortliste->raise();
+    Windows.VerbWortliste->activateWindow();
 }
 
 TVerbQuizChoices TVerbenQuiz::Choices() const {
@@ -107,6 +137,7 @@ TVerbQuizChoices TVerbenQuiz::Choices() const {
             choices.Cells[tense][cell] = box->isEnabled() && box->isChecked();
         }
     }
+    choices.Irregular = Form->Unregelmaessig->isEnabled() && Form->Unregelmaessig->isChecked();
     return choices;
 }
 
@@ -117,8 +148,13 @@ std::string TVerbenQuiz::QuestionCountText() const {
 bool TVerbenQuiz::BuildRun(TQuizRun& run) const {
     const TVerbQuizChoices choices = Choices();
     TRandom& random = Windows.Random;
-    return run.Start(QuestionCountFromText(QuestionCountText()),
-                     [&](TQuizQuestion* prev) { return NewVerbQuestion(prev, choices, random); });
+    const int count = QuestionCountFromText(QuestionCountText());
+    if (WordSource() == TWordSource::Examples) {
+        return run.Start(
+            count, [&](TQuizQuestion* prev) { return NewVerbQuestion(prev, choices, random); });
+    }
+    TVerbWordQuestions questions(WordEntries(), choices);
+    return run.Start(count, [&](TQuizQuestion* prev) { return questions.Next(prev, random); });
 }
 
 void TVerbenQuiz::ToggleTense(std::size_t tense) {
@@ -138,7 +174,11 @@ void TVerbenQuiz::AllTimesClick() {
 }
 
 void TVerbenQuiz::AllKonj() {
-    ToggleGroup(ClassBoxes);
+    std::vector<QCheckBox*> boxes(ClassBoxes.begin(), ClassBoxes.end());
+    if (Form->Unregelmaessig->isEnabled()) {
+        boxes.push_back(Form->Unregelmaessig);
+    }
+    ToggleGroup(boxes);
 }
 
 void TVerbenQuiz::TotalAllClick() {
@@ -148,9 +188,21 @@ void TVerbenQuiz::TotalAllClick() {
 
 void TVerbenQuiz::StartButtonClick() {
     // A run needs a tense box and a class box to draw from, and at least
-    // one question.
-    if (!CanAsk(Choices()) || !StartsRun(QuestionCountText())) {
+    // one question; the words of a list must leave a question to ask.
+    Form->WoerterHinweis->clear();
+    if (!StartsRun(QuestionCountText())) {
         return;
+    }
+    if (WordSource() == TWordSource::Examples) {
+        if (!CanAsk(Choices())) {
+            return;
+        }
+    } else {
+        const std::string shortage = TVerbWordQuestions(WordEntries(), Choices()).Shortage();
+        if (!shortage.empty()) {
+            Form->WoerterHinweis->setText(QString::fromStdString(shortage));
+            return;
+        }
     }
     // Its becoming visible builds the run, while this window still holds
     // the choices.
