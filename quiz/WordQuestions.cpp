@@ -84,13 +84,25 @@ std::size_t WordOf(const std::vector<std::size_t>& ends, std::size_t number) {
                                     ends.begin());
 }
 
+// The line without blanks at either end: ASCII blanks and no-break spaces,
+// as the reader counts them.
 std::string_view Trimmed(std::string_view line) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-    while (!line.empty() && blank(line.front())) {
-        line.remove_prefix(1);
-    }
-    while (!line.empty() && blank(line.back())) {
-        line.remove_suffix(1);
+    constexpr std::string_view NoBreakSpace = "\xC2\xA0";
+    const auto blank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+    };
+    for (bool trimmed = true; trimmed && !line.empty();) {
+        trimmed = false;
+        if (blank(line.front()) || blank(line.back())) {
+            line = blank(line.front()) ? line.substr(1) : line.substr(0, line.size() - 1);
+            trimmed = true;
+        } else if (line.starts_with(NoBreakSpace)) {
+            line.remove_prefix(NoBreakSpace.size());
+            trimmed = true;
+        } else if (line.ends_with(NoBreakSpace)) {
+            line.remove_suffix(NoBreakSpace.size());
+            trimmed = true;
+        }
     }
     return line;
 }

@@ -28,7 +28,7 @@ constexpr int WordListHelpContext = 36;
 } // namespace
 
 TWortliste::TWortliste(TVocabularyKind kind, QWidget* parent)
-    : TFixedDialog(parent, TStartPosition::Given, WordListHelpContext), Kind(kind),
+    : TFixedDialog(parent, TStartPosition::Given, WordListHelpContext), ListKind(kind),
       Form(std::make_unique<Ui::TWortliste>()) {
     Form->setupUi(this);
     FixClientArea();
@@ -52,7 +52,7 @@ TWortliste::~TWortliste() = default;
 
 void TWortliste::ReadLines() {
     FileMessage.clear();
-    TWordList list = ReadWordList(Form->Vokabeln->toPlainText().toStdString(), Kind);
+    TWordList list = ReadWordList(Form->Vokabeln->toPlainText().toStdString(), ListKind);
     Usable = std::move(list.Usable);
     Form->ListeHinweis->setText(QString::fromStdString(list.Hint));
 }
@@ -100,13 +100,16 @@ bool TWortliste::LoadFile(const QString& path) {
 }
 
 void TWortliste::LoadButtonClick() {
-    const QString path =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Wortliste laden"), QString(),
-                                     QStringLiteral("Textdateien (*.txt);;Alle Dateien (*)"),
-                                     nullptr, QFileDialog::DontUseNativeDialog);
-    if (!path.isEmpty()) {
-        LoadFile(path);
+    if (FileDialog == nullptr) {
+        FileDialog = new QFileDialog(this, QStringLiteral("Wortliste laden"), QString(),
+                                     QStringLiteral("Textdateien (*.txt);;Alle Dateien (*)"));
+        FileDialog->setObjectName(QStringLiteral("DateiDialog"));
+        FileDialog->setOption(QFileDialog::DontUseNativeDialog);
+        FileDialog->setFileMode(QFileDialog::ExistingFile);
+        connect(FileDialog, &QFileDialog::fileSelected, this,
+                [this](const QString& path) { LoadFile(path); });
     }
+    FileDialog->open();
 }
 
 } // namespace sermora

@@ -9,11 +9,13 @@
 #include "app/FixedDialog.h"
 #include "grammar/Vocabulary.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <memory>
 #include <vector>
 
+class QFileDialog;
 namespace Ui {
 class TWortliste;
 }
@@ -28,6 +30,9 @@ public:
     TWortliste(TVocabularyKind kind, QWidget* parent = nullptr);
     ~TWortliste() override;
 
+    // Verb or Noun: which quiz the list is for.
+    TVocabularyKind Kind() const { return ListKind; }
+
     // The usable lines, read as the pupil typed them.
     const std::vector<TVocabularyEntry>& Entries() const { return Usable; }
 
@@ -36,13 +41,15 @@ public:
     // changes nothing and says so at the top of the hint; false then.
     bool LoadFile(const QString& path);
 
-    // "&Datei laden...": asks for a file, then LoadFile.
+    // "&Datei laden...": opens the file dialog (modal to this window, made
+    // on first use); the file chosen goes to LoadFile.
     void LoadButtonClick();
 
 private:
     void ReadLines();
 
-    TVocabularyKind Kind;
+    TVocabularyKind ListKind;
+    QPointer<QFileDialog> FileDialog;
     std::unique_ptr<Ui::TWortliste> Form;
     std::vector<TVocabularyEntry> Usable;
     // The last file's trouble, shown above the hint until the lines change.

@@ -12,9 +12,13 @@
 
 #include "app/Program.h"
 #include "grammar/Utf8.h"
+#include "quiz/NomenQuiz.h"
 #include "quiz/NomenQuizKontrolle.h"
 #include "quiz/QuizChain.h"
 #include "quiz/Quizkontrolle.h"
+#include "quiz/VerbenQuizWindow.h"
+#include "quiz/WordQuestions.h"
+#include "quiz/Wortliste.h"
 #include "tests/WindowLookup.h"
 
 #include <QAbstractButton>
@@ -23,12 +27,14 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -108,14 +114,28 @@ const TShowRule ShowRules[] = {
     {"TQuizEinstellungen", "StartButton", {"TNounQuizControl", "TFrageform2"}},
     {"TQuizcontrol", "Finish", {"TAuswertungsForm"}},
     {"TNounQuizControl", "Finish2", {"TAuswertungsForm"}},
+    {"TVerbenQuiz", "ListeBearbeiten", {"TWortliste (Verben)"}},
+    {"TQuizEinstellungen", "ListeBearbeiten", {"TWortliste (Substantive)"}},
 };
 
-// The program's fourteen windows, in the order of their creation.
-const char* const WindowNames[] = {"TMainWindowForm",     "TVerbenQuiz",      "TNomenmodulform",
-                                   "TAboutBox",           "TVerbmodul",       "TAusgabePassiv",
-                                   "TAusgabeAktiv",       "TFrageform",       "TQuizcontrol",
-                                   "TAusgabeDeklination", "TAuswertungsForm", "TQuizEinstellungen",
-                                   "TNounQuizControl",    "TFrageform2"};
+// The program's sixteen windows, in the order of their creation. The two
+// list windows share their object name; the walk tells them apart by the
+// quiz they serve.
+const char* const WindowNames[] = {
+    "TMainWindowForm",  "TVerbenQuiz",         "TNomenmodulform",     "TAboutBox",
+    "TVerbmodul",       "TAusgabePassiv",      "TAusgabeAktiv",       "TFrageform",
+    "TQuizcontrol",     "TAusgabeDeklination", "TAuswertungsForm",    "TQuizEinstellungen",
+    "TNounQuizControl", "TFrageform2",         "TWortliste (Verben)", "TWortliste (Substantive)"};
+
+// The name the walk knows a window by: its object name, and for a list
+// window also its quiz.
+QString NameOf(const QWidget* window) {
+    if (const auto* list = qobject_cast<const TWortliste*>(window)) {
+        return list->Kind() == TVocabularyKind::Verb ? QStringLiteral("TWortliste (Verben)")
+                                                     : QStringLiteral("TWortliste (Substantive)");
+    }
+    return window->objectName();
+}
 
 // What the program-wide shortcuts (F1, Alt+V, Alt+S) may show from anywhere.
 const std::initializer_list<const char*> ShortcutShows = {"HelpViewer", "TVerbmodul",
@@ -146,6 +166,29 @@ const QStringList Oddities = {
     QString(QChar(0x01)),      QString(QChar(0x1b)),     QString(QChar(0x7f)),
     QString(QChar(u'\0')),     QStringLiteral("\u00a0"), QStringLiteral("\U0001D11E")};
 
+// Lines for the list windows: good ones (with and without length marks),
+// lines of the other kind, lines the reader refuses.
+const QStringList VocabularyLines = {
+    QStringLiteral("laudare, laudo, laudavi, laudatum: loben"),
+    QStringLiteral("monēre, moneō, monuī, monitum: mahnen"),
+    QStringLiteral("audire, audio, audivi, auditum"),
+    QStringLiteral("capere, capio, cepi, captum"),
+    QStringLiteral("regere, rego, rexi, rectum"),
+    QStringLiteral("esse, sum, fui"),
+    QStringLiteral("ferre, fero, tuli, latum: tragen"),
+    QStringLiteral("timere, timeo, timui, —"),
+    QStringLiteral("urbs, urbis f.: Stadt"),
+    QStringLiteral("mare, maris n."),
+    QStringLiteral("puer, pueri m."),
+    QStringLiteral("rēs, reī f."),
+    QStringLiteral("cornu, cornus n."),
+    QStringLiteral("hortari, hortor, hortatus sum"),
+    QStringLiteral("regere"),
+    QStringLiteral("laud"),
+    QStringLiteral("xyz, abc"),
+    QString(),
+};
+
 // The long paste of a pupil who leaned on the keyboard.
 constexpr int LongTextChars = 5000;
 
@@ -165,6 +208,7 @@ enum class TAction {
     NavigateQuiz,
     FinishQuiz,
     ActivateWindow,
+    EditList,
 };
 
 struct TActionKind {
@@ -182,7 +226,7 @@ constexpr TActionKind ActionKinds[] = {
     {TAction::CloseWindow, "close", 5},       {TAction::ReopenWindow, "reopen", 6},
     {TAction::StartQuiz, "start quiz", 4},    {TAction::AnswerQuestion, "answer", 14},
     {TAction::NavigateQuiz, "navigate", 6},   {TAction::FinishQuiz, "finish", 2},
-    {TAction::ActivateWindow, "activate", 3},
+    {TAction::ActivateWindow, "activate", 3}, {TAction::EditList, "edit list", 4},
 };
 
 // The windows of one quiz.
@@ -204,6 +248,8 @@ struct TCoverage {
     std::map<QString, int> Actions;
     std::set<QString> WindowsSeen;
     int RunsStarted = 0;
+    // Runs over the basic vocabulary or an own list.
+    int WordRuns = 0;
     int Answers = 0;
     int Evaluations = 0;
     // Menu items that had to be triggered because their menu did not open.
@@ -271,6 +317,7 @@ public:
     void StartQuiz(const TQuiz& quiz);
     void AnswerQuestion(const TQuiz& quiz, int how);
     void FinishQuiz(const TQuiz& quiz);
+    void EditList(const TQuiz& quiz);
 
 private:
     void FindCells();
@@ -291,6 +338,8 @@ private:
     QString NavigateRandomQuiz();
     QString FinishRandomQuiz();
     QString ActivateRandomWindow();
+    QString EditRandomList();
+    void CheckNewRun(const TQuiz& quiz);
 
     QString RandomText();
     QString RandomPiece();
@@ -302,6 +351,7 @@ private:
     void CheckShown(QStringList& faults) const;
     void CheckSettings(QStringList& faults) const;
     void CheckEvaluation(QStringList& faults) const;
+    void CheckLists(QStringList& faults) const;
 
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(Rng); }
     bool Chance(int percent) { return Pick(100) < percent; }
@@ -320,6 +370,9 @@ private:
     std::map<QString, QStringList> HiddenContents;
     std::set<QString> MayShow;
     TCoverage Seen;
+    // Faults found while a step ran (a run that repeats a question too
+    // early), reported by the next check.
+    QStringList StepFaults;
 };
 
 // ---------------------------------------------------------------------------
@@ -332,6 +385,14 @@ QWidget* TMonkey::Win(const char* name) const {
         return found->second;
     }
     QWidget* window = Window(key);
+    if (key.startsWith(QLatin1String("TWortliste"))) {
+        window = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (NameOf(widget) == key) {
+                window = widget;
+            }
+        }
+    }
     if (window != nullptr) {
         WindowCache.emplace(key, window);
     }
@@ -380,7 +441,7 @@ void TMonkey::Click(QAbstractButton* button) {
     if (button == nullptr || !button->isVisible() || EndsProgram(button->objectName())) {
         return;
     }
-    Allow(button->window()->objectName(), button->objectName());
+    Allow(NameOf(button->window()), button->objectName());
     // A click activates the window first.
     Activate(button->window());
     // Check boxes and radio buttons react to their indicator and caption;
@@ -427,7 +488,7 @@ void TMonkey::Key(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers)
     if (target == nullptr || (key == Qt::Key_F4 && (modifiers & Qt::AltModifier))) {
         return;
     }
-    AllowAllOf(target->window()->objectName());
+    AllowAllOf(NameOf(target->window()));
     QTest::keyClick(target, key, modifiers);
     Settle();
     // An access key presses its button visibly: the click follows a moment
@@ -468,7 +529,7 @@ void TMonkey::Type(QLineEdit* edit, const QString& text, bool replace) {
     if (edit == nullptr || !edit->isVisible()) {
         return;
     }
-    AllowAllOf(edit->window()->objectName());
+    AllowAllOf(NameOf(edit->window()));
     Activate(edit->window());
     QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
     if (replace) {
@@ -531,7 +592,7 @@ void TMonkey::FindCells() {
     }
 }
 
-// The program's fourteen windows and, once it exists, the help viewer.
+// The program's sixteen windows and, once it exists, the help viewer.
 std::vector<QWidget*> TMonkey::TrackedWindows() const {
     std::vector<QWidget*> windows = ProgramWindows;
     if (QWidget* help = Win("HelpViewer")) {
@@ -570,6 +631,8 @@ QStringList Contents(const QWidget* window) {
             contents << (button->isChecked() ? QStringLiteral("[x]") : QStringLiteral("[ ]"));
         } else if (const auto* bar = qobject_cast<const QProgressBar*>(widget)) {
             contents << QString::number(bar->value());
+        } else if (const auto* text = qobject_cast<const QPlainTextEdit*>(widget)) {
+            contents << text->toPlainText();
         }
     }
     return contents;
@@ -581,9 +644,9 @@ void TMonkey::BeginStep() {
     HiddenContents.clear();
     for (QWidget* window : TrackedWindows()) {
         if (window->isVisible()) {
-            VisibleBefore.insert(window->objectName());
+            VisibleBefore.insert(NameOf(window));
         } else {
-            HiddenContents[window->objectName()] = Contents(window);
+            HiddenContents[NameOf(window)] = Contents(window);
         }
     }
 }
@@ -600,6 +663,14 @@ QStringList TMonkey::CloseMessageBoxes() {
             }
         }
         if (box == nullptr) {
+            // The file dialog of a list window: the pupil thinks better of it.
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* files = qobject_cast<QFileDialog*>(widget); files && files->isVisible()) {
+                    Seen.MessageBoxes["file dialog of " + NameOf(files->parentWidget())] += 1;
+                    files->reject();
+                    Settle();
+                }
+            }
             break;
         }
         const QString source = box->parentWidget() ? box->parentWidget()->window()->objectName()
@@ -673,9 +744,12 @@ QString TMonkey::Step() {
     case TAction::ActivateWindow:
         what = ActivateRandomWindow();
         break;
+    case TAction::EditList:
+        what = EditRandomList();
+        break;
     }
     for (QWidget* window : VisibleWindows()) {
-        Seen.WindowsSeen.insert(window->objectName());
+        Seen.WindowsSeen.insert(NameOf(window));
     }
     return what;
 }
@@ -804,6 +878,8 @@ QString TMonkey::PressRandomKey() {
         {Qt::Key_I, Qt::AltModifier, "Alt+I"},
         {Qt::Key_K, Qt::AltModifier, "Alt+K"},
         {Qt::Key_C, Qt::AltModifier, "Alt+C"},
+        {Qt::Key_T, Qt::AltModifier, "Alt+T"},
+        {Qt::Key_D, Qt::AltModifier, "Alt+D"},
         {Qt::Key_F4, {}, "F4"},
     };
     const TKey& key = Keys[Pick(static_cast<int>(std::size(Keys)))];
@@ -901,6 +977,15 @@ void TMonkey::StartQuiz(const TQuiz& quiz) {
     for (int ticks = Pick(6); ticks > 0; --ticks) {
         Click(PickOf(boxes));
     }
+    // The words: mostly a list, so that runs over lists are common.
+    if (Chance(60)) {
+        static const char* const Sources[] = {"Beispielwoerter", "Grundwortschatz", "EigeneListe",
+                                              "EigeneListe"};
+        Click(settings->findChild<QRadioButton*>(Sources[Pick(4)]));
+    }
+    if (Chance(10)) {
+        EditList(quiz);
+    }
     if (Chance(60)) {
         const QString count = Chance(90) ? QString::number(Pick(100)).rightJustified(2, '0')
                                          : QString::number(Pick(10));
@@ -915,7 +1000,115 @@ void TMonkey::StartQuiz(const TQuiz& quiz) {
     }
     if (!wasRunning && Win(quiz.Control)->isVisible()) {
         Seen.RunsStarted += 1;
+        CheckNewRun(quiz);
     }
+}
+
+// With the basic vocabulary or an own list, no question of a new run comes
+// again before every possible question was asked.
+void TMonkey::CheckNewRun(const TQuiz& quiz) {
+    std::size_t possible = 0;
+    if (quiz.Settings == std::string_view("TVerbenQuiz")) {
+        const auto* settings = static_cast<TVerbenQuiz*>(Win(quiz.Settings));
+        if (settings->WordSource() == TWordSource::Examples) {
+            return;
+        }
+        const auto* list = static_cast<TWortliste*>(Win("TWortliste (Verben)"));
+        possible = TVerbWordQuestions(settings->WordSource() == TWordSource::OwnList
+                                          ? std::span<const TVocabularyEntry>(list->Entries())
+                                          : BasicVerbEntries(),
+                                      settings->Choices())
+                       .QuestionCount();
+    } else {
+        const auto* settings = static_cast<TQuizEinstellungen*>(Win(quiz.Settings));
+        if (settings->WordSource() == TWordSource::Examples) {
+            return;
+        }
+        const auto* list = static_cast<TWortliste*>(Win("TWortliste (Substantive)"));
+        possible = TNounWordQuestions(settings->WordSource() == TWordSource::OwnList
+                                          ? std::span<const TVocabularyEntry>(list->Entries())
+                                          : BasicNounEntries(),
+                                      settings->Choices())
+                       .QuestionCount();
+    }
+    Seen.WordRuns += 1;
+    if (possible == 0) {
+        StepFaults << QStringLiteral("%1 started a run with nothing to ask").arg(quiz.Settings);
+        return;
+    }
+    std::set<std::string> round;
+    for (const TQuizQuestion* q = RunOf(quiz).FirstQuestion(); q != nullptr; q = q->Next) {
+        if (round.size() == possible) {
+            round.clear();
+        }
+        if (!round.insert(q->QuestionText).second) {
+            StepFaults << QStringLiteral("%1: question %2 (%3) repeats before all %4 were asked")
+                              .arg(quiz.Control)
+                              .arg(q->Number)
+                              .arg(QString::fromStdString(q->QuestionText))
+                              .arg(possible);
+        }
+    }
+}
+
+// Opens a quiz's list window and types, pastes or deletes lines.
+void TMonkey::EditList(const TQuiz& quiz) {
+    QWidget* settings = Win(quiz.Settings);
+    if (!settings->isVisible()) {
+        return;
+    }
+    Click(settings->findChild<QPushButton*>("ListeBearbeiten"));
+    const bool verb = quiz.Settings == std::string_view("TVerbenQuiz");
+    QWidget* list = Win(verb ? "TWortliste (Verben)" : "TWortliste (Substantive)");
+    auto* edit = list->findChild<QPlainTextEdit*>("Vokabeln");
+    if (!list->isVisible()) {
+        return;
+    }
+    Activate(list);
+    QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, edit->viewport()->rect().center());
+    switch (Pick(4)) {
+    case 0: // a line by keys, at the end
+        edit->moveCursor(QTextCursor::End);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown,
+                            VocabularyLines[Pick(static_cast<int>(VocabularyLines.size()))],
+                            Qt::NoModifier);
+        break;
+    case 1: { // several lines pasted
+        QStringList lines;
+        for (int n = 1 + Pick(8); n > 0; --n) {
+            lines << VocabularyLines[Pick(static_cast<int>(VocabularyLines.size()))];
+        }
+        QGuiApplication::clipboard()->setText(lines.join('\n') + '\n');
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        break;
+    }
+    case 2: // random text
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, RandomText(), Qt::NoModifier);
+        break;
+    default: // a few backspaces, or everything away
+        if (Chance(30)) {
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(edit, Qt::Key_Delete);
+        } else {
+            for (int n = Pick(20); n > 0; --n) {
+                QTest::keyClick(edit, Qt::Key_Backspace);
+            }
+        }
+        break;
+    }
+    Settle();
+}
+
+QString TMonkey::EditRandomList() {
+    const TQuiz& quiz = Quizzes[static_cast<std::size_t>(Pick(2))];
+    if (!Win(quiz.Settings)->isVisible()) {
+        auto* main = Win("TMainWindowForm");
+        const bool verb = &quiz == &Quizzes[0];
+        ClickMenuItem(main->findChild<QAction*>(verb ? "VerbenQuiz1" : "SubstantivQuiz1"));
+    }
+    EditList(quiz);
+    return QStringLiteral("edit the %1 list").arg(QLatin1String(quiz.Name));
 }
 
 QString TMonkey::StartRandomQuiz() {
@@ -1118,7 +1311,7 @@ void TMonkey::CheckShown(QStringList& faults) const {
         faults << "the main window is hidden";
     }
     for (QWidget* window : VisibleWindows()) {
-        const QString name = window->objectName();
+        const QString name = NameOf(window);
         if (name != MainWindowName && !VisibleBefore.count(name) && !MayShow.count(name)) {
             faults << name + " became visible although nothing done in this step shows it";
         }
@@ -1128,10 +1321,10 @@ void TMonkey::CheckShown(QStringList& faults) const {
     // shown and hidden again, as a quiz start does with its settings, is
     // not known to have stayed hidden.)
     for (QWidget* window : TrackedWindows()) {
-        const auto before = HiddenContents.find(window->objectName());
-        if (!window->isVisible() && !MayShow.count(window->objectName()) &&
+        const auto before = HiddenContents.find(NameOf(window));
+        if (!window->isVisible() && !MayShow.count(NameOf(window)) &&
             before != HiddenContents.end() && before->second != Contents(window)) {
-            faults << window->objectName() + " changed while it was hidden";
+            faults << NameOf(window) + " changed while it was hidden";
         }
     }
 }
@@ -1146,6 +1339,8 @@ void TMonkey::CheckSettings(QStringList& faults) const {
          {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5"}},
         {"TNomenmodulform", {"SexMale", "SexFemale", "SexNeutral", "sexunknown"}},
         {"TNomenmodulform", {"aoDekl", "kDekl", "mDekl", "eDekl", "uDekl", "iDekl", "unknownDekl"}},
+        {"TVerbenQuiz", {"Beispielwoerter", "Grundwortschatz", "EigeneListe"}},
+        {"TQuizEinstellungen", {"Beispielwoerter", "Grundwortschatz", "EigeneListe"}},
     };
     for (const TGroup& group : Groups) {
         QStringList checked;
@@ -1158,6 +1353,11 @@ void TMonkey::CheckSettings(QStringList& faults) const {
             faults << QStringLiteral("%1: radio buttons checked: [%2]")
                           .arg(QLatin1String(group.Window), checked.join(", "));
         }
+    }
+    if (Ctl<QCheckBox>("TVerbenQuiz", "Unregelmaessig")->isEnabled() ==
+        Ctl<QRadioButton>("TVerbenQuiz", "Beispielwoerter")->isChecked()) {
+        faults << "TVerbenQuiz/Unregelmaessig can be ticked for the example words, or not for a "
+                  "list";
     }
     for (const char* name : {"CheckBox7", "CheckBox8", "CheckBox19", "CheckBox20"}) {
         if (Ctl<QCheckBox>("TVerbenQuiz", name)->isChecked()) {
@@ -1196,8 +1396,40 @@ void TMonkey::CheckEvaluation(QStringList& faults) const {
     }
 }
 
+// The hint of a list window agrees with its lines: the usable ones
+// counted, every other non-blank line named.
+void TMonkey::CheckLists(QStringList& faults) const {
+    for (const char* name : {"TWortliste (Verben)", "TWortliste (Substantive)"}) {
+        const auto* list = static_cast<const TWortliste*>(Win(name));
+        const QString hint = list->findChild<QLabel*>("ListeHinweis")->text();
+        const QStringList lines =
+            list->findChild<QPlainTextEdit*>("Vokabeln")->toPlainText().split('\n');
+        // Blank as the reader sees it: ASCII blanks and no-break spaces.
+        static const QRegularExpression Blank(QStringLiteral("^[ \\t\\r\\v\\f\\x{a0}]*$"));
+        qsizetype nonBlank = 0;
+        for (const QString& line : lines) {
+            nonBlank += Blank.match(line).hasMatch() ? 0 : 1;
+        }
+        const auto usable = static_cast<qsizetype>(list->Entries().size());
+        const QString counted = usable == 1 ? QStringLiteral("1 Zeile verwendbar.")
+                                            : QStringLiteral("%1 Zeilen verwendbar.").arg(usable);
+        const qsizetype named =
+            hint.count(QRegularExpression(QStringLiteral("(^|\n)Zeile \\d+ \\(")));
+        if (!hint.contains(counted) || usable + named != nonBlank) {
+            faults << QStringLiteral("%1: %2 usable and %3 named of %4 lines, hint \"%5\"")
+                          .arg(QLatin1String(name))
+                          .arg(usable)
+                          .arg(named)
+                          .arg(nonBlank)
+                          .arg(hint.left(200));
+        }
+    }
+}
+
 QStringList TMonkey::Check() {
-    QStringList faults;
+    QStringList faults = StepFaults;
+    StepFaults.clear();
+    CheckLists(faults);
     CheckShown(faults);
     CheckBars(faults);
     CheckQuestions(faults);
@@ -1527,7 +1759,8 @@ void TestMonkey::walk() {
     }
     qInfo().noquote() << QStringLiteral(
                              "%1 steps, seed %2, %3 s, peak %4 MiB; %5; %6 runs started, "
-                             "%7 answers, %8 evaluations; windows seen: %9; "
+                             "%7 answers, %8 evaluations, %12 runs over word lists; windows "
+                             "seen: %9; "
                              "message boxes closed: %10; menus that did not open: %11")
                              .arg(steps)
                              .arg(seed)
@@ -1539,13 +1772,15 @@ void TestMonkey::walk() {
                              .arg(seen.Evaluations)
                              .arg(seen.WindowsSeen.size())
                              .arg(boxes.isEmpty() ? QStringLiteral("none") : boxes.join("; "))
-                             .arg(seen.MenusNotOpened);
+                             .arg(seen.MenusNotOpened)
+                             .arg(seen.WordRuns);
     // A walk of this length that never got somewhere says more about the
     // walk than about the program: every window, both quizzes run and
     // evaluated.
     if (steps >= 1000) {
-        QCOMPARE(seen.WindowsSeen.size(), std::size_t{15});
+        QCOMPARE(seen.WindowsSeen.size(), std::size_t{17});
         QVERIFY(seen.RunsStarted >= 2);
+        QVERIFY(seen.WordRuns >= 2);
         QVERIFY(seen.Evaluations >= 2);
     }
 }

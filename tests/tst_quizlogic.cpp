@@ -723,9 +723,9 @@ private Q_SLOTS:
     // A line the reader refuses is named with the reader's own message.
     void ownListNamesRefusals() {
         const std::string line = "hortari, hortor, hortatus sum";
-        const TWordList list = ReadWordList("laudare, laudo\n" + line, TVocabularyKind::Verb);
+        const TWordList list = ReadWordList("laud\n" + line, TVocabularyKind::Verb);
         QVERIFY(list.Usable.empty());
-        QVERIFY(list.Hint.find("Zeile 1 (laudare, laudo): ") != std::string::npos);
+        QVERIFY(list.Hint.find("Zeile 1 (laud): ") != std::string::npos);
         QVERIFY(list.Hint.find("\nZeile 2 (hortari, hortor, hortatus sum): " +
                                ReadVocabularyLine(line).Message) != std::string::npos);
     }

@@ -250,7 +250,8 @@ class TestQuizWindows : public QObject {
         QVERIFY(ListWindow(quiz)->isVisible());
         auto* edit = ListWindow(quiz)->findChild<QPlainTextEdit*>("Vokabeln");
         edit->setFocus();
-        QTest::keyClicks(edit, lines.join('\n'));
+        // As pasted: in one event, length marks and all.
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, lines.join('\n'), Qt::NoModifier);
     }
 
     QString ListHint(const QString& quiz) {
@@ -563,16 +564,20 @@ private Q_SLOTS:
         QCOMPARE(count->maxLength(), 2);
         QCOMPARE(CheckedBoxes(settings), QStringList());
 
+        // "unregelmäßige Verben" waits for a word list.
+        const QStringList irregular{"Unregelmaessig"};
         QStringList boxes =
-            AllBoxes(quiz) + (quiz == "verb" ? FutureSubjunctiveBoxes : QStringList());
+            AllBoxes(quiz) + (quiz == "verb" ? FutureSubjunctiveBoxes + irregular : QStringList());
         boxes.sort();
         QStringList present;
         for (QCheckBox* box : Window(settings)->findChildren<QCheckBox*>()) {
             present << box->objectName();
-            QCOMPARE(box->isEnabled(), !FutureSubjunctiveBoxes.contains(box->objectName()));
+            QCOMPARE(box->isEnabled(),
+                     !(FutureSubjunctiveBoxes + irregular).contains(box->objectName()));
             if (quiz == "verb") {
                 // The grid's boxes carry no text; the class boxes do.
-                QCOMPARE(box->text().isEmpty(), !VerbClassBoxes.contains(box->objectName()));
+                QCOMPARE(box->text().isEmpty(),
+                         !(VerbClassBoxes + irregular).contains(box->objectName()));
             }
         }
         present.sort();
