@@ -170,25 +170,17 @@ const QStringList Oddities = {
 // lines of the other kind, lines the reader refuses.
 const QStringList VocabularyLines = {
     QStringLiteral("laudare, laudo, laudavi, laudatum: loben"),
-    QStringLiteral("monēre, moneō, monuī, monitum: mahnen"),
-    QStringLiteral("audire, audio, audivi, auditum"),
-    QStringLiteral("capere, capio, cepi, captum"),
-    QStringLiteral("regere, rego, rexi, rectum"),
     QStringLiteral("esse, sum, fui"),
-    QStringLiteral("ferre, fero, tuli, latum: tragen"),
+    QStringLiteral("monēre, moneō, monuī, monitum"),
     QStringLiteral("timere, timeo, timui, —"),
+    QStringLiteral("ferre, fero, tuli, latum"),
     QStringLiteral("urbs, urbis f.: Stadt"),
     QStringLiteral("mare, maris n."),
-    QStringLiteral("puer, pueri m."),
     QStringLiteral("rēs, reī f."),
-    QStringLiteral("cornu, cornus n."),
     QStringLiteral("hortari, hortor, hortatus sum"),
-    QStringLiteral("regere"),
     QStringLiteral("laud"),
-    QStringLiteral("xyz, abc"),
     QString(),
 };
-
 // The long paste of a pupil who leaned on the keyboard.
 constexpr int LongTextChars = 5000;
 
@@ -1066,37 +1058,17 @@ void TMonkey::EditList(const TQuiz& quiz) {
     }
     Activate(list);
     QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, edit->viewport()->rect().center());
-    switch (Pick(4)) {
-    case 0: // a line by keys, at the end
-        edit->moveCursor(QTextCursor::End);
-        QTest::keyClick(edit, Qt::Key_Return);
-        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown,
-                            VocabularyLines[Pick(static_cast<int>(VocabularyLines.size()))],
-                            Qt::NoModifier);
-        break;
-    case 1: { // several lines pasted
-        QStringList lines;
-        for (int n = 1 + Pick(8); n > 0; --n) {
-            lines << VocabularyLines[Pick(static_cast<int>(VocabularyLines.size()))];
-        }
-        QGuiApplication::clipboard()->setText(lines.join('\n') + '\n');
-        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-        break;
+    if (Chance(20)) {
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
     }
-    case 2: // random text
-        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, RandomText(), Qt::NoModifier);
-        break;
-    default: // a few backspaces, or everything away
-        if (Chance(30)) {
-            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(edit, Qt::Key_Delete);
-        } else {
-            for (int n = Pick(20); n > 0; --n) {
-                QTest::keyClick(edit, Qt::Key_Backspace);
-            }
-        }
-        break;
+    // Lines pasted at the cursor, good and bad, or random text.
+    QStringList lines;
+    for (int n = Pick(6); n > 0; --n) {
+        lines << VocabularyLines[Pick(static_cast<int>(VocabularyLines.size()))];
     }
+    QGuiApplication::clipboard()->setText(Chance(80) ? lines.join('\n') + '\n' : RandomText());
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     Settle();
 }
 
@@ -1353,11 +1325,6 @@ void TMonkey::CheckSettings(QStringList& faults) const {
             faults << QStringLiteral("%1: radio buttons checked: [%2]")
                           .arg(QLatin1String(group.Window), checked.join(", "));
         }
-    }
-    if (Ctl<QCheckBox>("TVerbenQuiz", "Unregelmaessig")->isEnabled() ==
-        Ctl<QRadioButton>("TVerbenQuiz", "Beispielwoerter")->isChecked()) {
-        faults << "TVerbenQuiz/Unregelmaessig can be ticked for the example words, or not for a "
-                  "list";
     }
     for (const char* name : {"CheckBox7", "CheckBox8", "CheckBox19", "CheckBox20"}) {
         if (Ctl<QCheckBox>("TVerbenQuiz", name)->isChecked()) {

@@ -703,6 +703,9 @@ private Q_SLOTS:
             << "laudare, laudo, laudavi, laudatum\nurbs, urbis f." << true << 1
             << "1 Zeile verwendbar.\nZeile 2 (urbs, urbis f.): Das ist ein Substantiv; "
                "diese Liste ist für Verben.";
+        QTest::newRow("refused, with the reader's message")
+            << "laud" << true << 0
+            << "0 Zeilen verwendbar.\nZeile 1 (laud): " + Q(ReadVocabularyLine("laud").Message);
         QTest::newRow("verb in the noun list")
             << "urbs, urbis f.\nmare, maris n.\nesse, sum, fui" << false << 2
             << "2 Zeilen verwendbar.\nZeile 3 (esse, sum, fui): Das ist ein Verb; diese "
@@ -718,16 +721,6 @@ private Q_SLOTS:
                                                                          : TVocabularyKind::Noun);
         QCOMPARE(static_cast<int>(list.Usable.size()), usable);
         QCOMPARE(Q(list.Hint), hint);
-    }
-
-    // A line the reader refuses is named with the reader's own message.
-    void ownListNamesRefusals() {
-        const std::string line = "hortari, hortor, hortatus sum";
-        const TWordList list = ReadWordList("laud\n" + line, TVocabularyKind::Verb);
-        QVERIFY(list.Usable.empty());
-        QVERIFY(list.Hint.find("Zeile 1 (laud): ") != std::string::npos);
-        QVERIFY(list.Hint.find("\nZeile 2 (hortari, hortor, hortatus sum): " +
-                               ReadVocabularyLine(line).Message) != std::string::npos);
     }
 };
 

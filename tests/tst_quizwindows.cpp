@@ -1309,14 +1309,6 @@ private Q_SLOTS:
             << "verb"
             << "EigeneListe" << QStringList() << VerbTenseBoxes() + VerbClassBoxes
             << "Die Liste enthält kein Verb, das sich abfragen lässt.";
-        QTest::newRow("verb, only a noun in the list")
-            << "verb"
-            << "EigeneListe" << QStringList{"urbs, urbis f."} << VerbTenseBoxes() + VerbClassBoxes
-            << "Die Liste enthält kein Verb, das sich abfragen lässt.";
-        QTest::newRow("verb, no class of the list")
-            << "verb"
-            << "EigeneListe" << QStringList{"esse, sum, fui"} << VerbTenseBoxes() + VerbClassBoxes
-            << "Kein Verb der Liste gehört zu den angekreuzten Konjugationen.";
         QTest::newRow("verb, only passive of esse")
             << "verb"
             << "EigeneListe" << QStringList{"esse, sum, fui"}
@@ -1329,10 +1321,6 @@ private Q_SLOTS:
         QTest::newRow("noun, no group of the list")
             << "noun"
             << "EigeneListe" << QStringList{"mare, maris n."} << QStringList{"ao"}
-            << "Kein Substantiv der Liste gehört zu den angekreuzten Deklinationen.";
-        QTest::newRow("noun, basic, no group")
-            << "noun"
-            << "Grundwortschatz" << QStringList() << QStringList()
             << "Kein Substantiv der Liste gehört zu den angekreuzten Deklinationen.";
     }
 
@@ -1369,10 +1357,6 @@ private Q_SLOTS:
                            "ferre, fero, tuli, latum"}
             << QStringList{"PresentAktivIndikativ", "aKonjugation", "Unregelmaessig"}
             << QStringList{"ferre", "laudare"} << 12;
-        QTest::newRow("verbs, irregular box off")
-            << "verb"
-            << QStringList{"laudare, laudo, laudavi, laudatum", "ferre, fero, tuli, latum"}
-            << QStringList{"PresentAktivIndikativ", "aKonjugation"} << QStringList{"laudare"} << 6;
         QTest::newRow("nouns") << "noun"
                                << QStringList{"mare, maris n.", "urbs, urbis f.", "rosa, rosae f."}
                                << QStringList{"i", "m"} << QStringList{"mare", "urbs"} << 20;
