@@ -121,8 +121,13 @@ std::size_t TDrawWithoutRepetition::Next(TRandom& random) {
         const auto found = Moved.find(place);
         return found == Moved.end() ? place : found->second;
     };
-    const std::size_t place = Drawn + Draw(random, static_cast<std::uint32_t>(Size - Drawn));
+    std::size_t place = Drawn + Draw(random, static_cast<std::uint32_t>(Size - Drawn));
+    // A new round does not begin with the question that ended the last.
+    while (Drawn == 0 && Size > 1 && at(place) == Last) {
+        place = Draw(random, static_cast<std::uint32_t>(Size));
+    }
     const std::size_t number = at(place);
+    Last = number;
     Moved[place] = at(Drawn);
     ++Drawn;
     return number;

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -32,8 +33,9 @@ enum class TWordSource : std::uint8_t {
 };
 
 // Whole numbers 0 to n-1 in random order, each once, then again in a new
-// order: a lazy Fisher-Yates shuffle that remembers only the places it has
-// swapped, so that a draw costs the same however large n is.
+// order, never the same number twice in a row: a lazy Fisher-Yates shuffle
+// that remembers only the places it has swapped, so that a draw costs the
+// same however large n is.
 class TDrawWithoutRepetition {
 public:
     explicit TDrawWithoutRepetition(std::size_t n) : Size(n) {}
@@ -44,6 +46,7 @@ public:
 private:
     std::size_t Size;
     std::size_t Drawn = 0;
+    std::size_t Last = SIZE_MAX; // the number drawn before, none yet
     std::unordered_map<std::size_t, std::size_t> Moved;
 };
 

@@ -582,7 +582,7 @@ private Q_SLOTS:
         QTest::newRow("verbs, the same word twice") << "verb" << (one + one) << 240 << 120;
         QTest::newRow("basic verbs") << "verb" << QStringList() << 99 << -1;
         QTest::newRow("one noun, many rounds")
-            << "noun" << QStringList{"mare, maris n.: Meer"} << 99 << 10;
+            << "noun" << QStringList{"mare, maris n.: Meer"} << 500 << 10;
         QTest::newRow("basic nouns") << "noun" << QStringList() << 99 << -1;
     }
 
@@ -615,6 +615,8 @@ private Q_SLOTS:
             QSet<QString> seen;
             for (qsizetype at = round * n; at < std::min(drawn.size(), (round + 1) * n); ++at) {
                 QVERIFY2(!seen.contains(drawn[at].first), qPrintable(drawn[at].first));
+                // Nor across the end of a round.
+                QVERIFY(at == 0 || n == 1 || drawn[at].first != drawn[at - 1].first);
                 seen.insert(drawn[at].first);
                 const QString& answer = drawn[at].second;
                 QVERIFY2(!answer.isEmpty() && !answer.contains("gibt's nicht") &&
