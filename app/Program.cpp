@@ -14,6 +14,7 @@
 #include "quiz/NomenQuizKontrolle.h"
 #include "quiz/Quizkontrolle.h"
 #include "quiz/VerbenQuizWindow.h"
+#include "quiz/Wortliste.h"
 #include "verbs/Ausgabe1.h"
 #include "verbs/Ausgabe2.h"
 #include "verbs/Verbenmodul.h"
@@ -72,6 +73,8 @@ Program::Program(std::uint32_t seed) : Random(seed), Windows(Random) {
     Windows.QuizEinstellungen = new TQuizEinstellungen(Windows, main);
     Windows.NounQuizControl = new TNounQuizControl(Windows, main);
     Windows.Frageform2 = new TFrageform2(Windows, main);
+    Windows.VerbWortliste = new TWortliste(TVocabularyKind::Verb, main);
+    Windows.NounWortliste = new TWortliste(TVocabularyKind::Noun, main);
 
     // Screen readers announce every control by its caption and hint.
     NameControls(main);

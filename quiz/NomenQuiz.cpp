@@ -5,6 +5,7 @@
 #include "quiz/NomenQuizKontrolle.h"
 #include "quiz/QuizSheets.h"
 #include "quiz/SettingsControls.h"
+#include "quiz/Wortliste.h"
 
 #include "ui_NomenQuiz.h"
 
@@ -33,6 +34,30 @@ TQuizEinstellungen::TQuizEinstellungen(TProgramWindows& windows, QWidget* parent
                                 BuildRun(run);
                      });
     connect(Form->MarkAll, &QPushButton::clicked, this, &TQuizEinstellungen::MarkAllClick);
+    connect(Form->ListeBearbeiten, &QPushButton::clicked, this, &TQuizEinstellungen::EditListClick);
+    for (QRadioButton* button : {Form->Beispielwoerter, Form->Grundwortschatz, Form->EigeneListe}) {
+        connect(button, &QRadioButton::toggled, Form->WoerterHinweis, &QLabel::clear);
+    }
+}
+
+TWordSource TQuizEinstellungen::WordSource() const {
+    if (Form->Grundwortschatz->isChecked()) {
+        return TWordSource::BasicVocabulary;
+    }
+    return Form->EigeneListe->isChecked() ? TWordSource::OwnList : TWordSource::Examples;
+}
+
+std::span<const TVocabularyEntry> TQuizEinstellungen::WordEntries() const {
+    if (WordSource() == TWordSource::BasicVocabulary) {
+        return BasicNounEntries();
+    }
+    return Windows.NounWortliste->Entries();
+}
+
+void TQuizEinstellungen::EditListClick() {
+    Windows.NounWortliste->show();
+    Windows.NounWortliste->raise();
+    Windows.NounWortliste->activateWindow();
 }
 
 TQuizEinstellungen::~TQuizEinstellungen() = default;
@@ -52,14 +77,32 @@ std::string TQuizEinstellungen::QuestionCountText() const {
 bool TQuizEinstellungen::BuildRun(TQuizRun& run) const {
     const TNounQuizChoices choices = Choices();
     TRandom& random = Windows.Random;
-    return run.Start(QuestionCountFromText(QuestionCountText()),
-                     [&](TQuizQuestion* prev) { return NewNounQuestion(prev, choices, random); });
+    const int count = QuestionCountFromText(QuestionCountText());
+    if (WordSource() == TWordSource::Examples) {
+        return run.Start(
+            count, [&](TQuizQuestion* prev) { return NewNounQuestion(prev, choices, random); });
+    }
+    TNounWordQuestions questions(WordEntries(), choices);
+    return run.Start(count, [&](TQuizQuestion* prev) { return questions.Next(prev, random); });
 }
 
 void TQuizEinstellungen::StartButtonClick() {
-    // A run needs a group to draw from and at least one question.
-    if (!CanAsk(Choices()) || !StartsRun(QuestionCountText())) {
+    // A run needs a group to draw from and at least one question; the
+    // words of a list must hold a noun of a ticked group.
+    Form->WoerterHinweis->clear();
+    if (!StartsRun(QuestionCountText())) {
         return;
+    }
+    if (WordSource() == TWordSource::Examples) {
+        if (!CanAsk(Choices())) {
+            return;
+        }
+    } else {
+        const std::string shortage = TNounWordQuestions(WordEntries(), Choices()).Shortage();
+        if (!shortage.empty()) {
+            Form->WoerterHinweis->setText(QString::fromStdString(shortage));
+            return;
+        }
     }
     // Its becoming visible builds the run, while this window still holds
     // the choices.

@@ -66,6 +66,14 @@ bool CanAsk(const TNounQuizChoices& choices) {
     return false;
 }
 
+std::string NounQuestionText(std::size_t caseNumber, std::string_view nominative) {
+    std::string text(CaseTitles[caseNumber]);
+    text += " von ";
+    text += nominative;
+    text += '?';
+    return CutToChars(text, MaxQuizTextChars);
+}
+
 std::unique_ptr<TQuizQuestion> NewNounQuestion(TQuizQuestion* prev, const TNounQuizChoices& choices,
                                                TRandom& random) {
     if (!CanAsk(choices)) {
@@ -86,11 +94,7 @@ std::unique_ptr<TQuizQuestion> NewNounQuestion(TQuizQuestion* prev, const TNounQ
     question->CorrectAnswer =
         CutToChars(GetNounForm(noun, static_cast<std::uint8_t>(caseNumber + 1)), MaxQuizTextChars);
 
-    std::string text(CaseTitles[caseNumber]);
-    text += " von ";
-    text += GetNounForm(noun, 1);
-    text += '?';
-    question->QuestionText = CutToChars(text, MaxQuizTextChars);
+    question->QuestionText = NounQuestionText(caseNumber, GetNounForm(noun, 1));
     return question;
 }
 

@@ -11,6 +11,8 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace sermora {
 
@@ -36,6 +38,10 @@ struct TNounQuizChoices {
 
 // True when at least one group is ticked (every group has a noun).
 bool CanAsk(const TNounQuizChoices& choices);
+
+// The question text for case number 0 to 9 of a noun ("Dativ Plural von
+// turris?"), cut to 255 characters.
+std::string NounQuestionText(std::size_t caseNumber, std::string_view nominative);
 
 // A new question to follow `prev` (null for the first of a run), with
 // QuestionText ("Dativ Plural von turris?") and CorrectAnswer filled and

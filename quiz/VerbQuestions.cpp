@@ -106,6 +106,24 @@ bool CanAsk(const TVerbQuizChoices& choices) {
     return AnyClassTicked(choices) && AnyCellTicked(choices);
 }
 
+std::string VerbQuestionText(std::size_t tense, std::size_t cell, std::uint8_t person,
+                             std::string_view infinitive) {
+    std::string text = PersonText(person);
+    text += CellTitles[tense][cell];
+    text += ' ';
+    text += NumberText(person);
+    text += " von ";
+    text += infinitive;
+    return CutToChars(text, MaxQuizTextChars);
+}
+
+std::string VerbAnswer(const TVerb& verb, std::size_t tense, std::size_t cell,
+                       std::uint8_t person) {
+    return CutToChars(
+        TenseOperations[tense](verb, person, IsPassive(cell), IsSubjunctive(tense, cell)),
+        MaxQuizTextChars);
+}
+
 std::unique_ptr<TQuizQuestion> NewVerbQuestion(TQuizQuestion* prev, const TVerbQuizChoices& choices,
                                                TRandom& random) {
     if (!CanAsk(choices)) {
@@ -131,17 +149,9 @@ std::unique_ptr<TQuizQuestion> NewVerbQuestion(TQuizQuestion* prev, const TVerbQ
         person = static_cast<std::uint8_t>(Draw(random, MaxPerson) + 1);
     } while (!IsTicked(choices, tense, cell));
 
-    question->CorrectAnswer = CutToChars(
-        TenseOperations[tense](verb, person, IsPassive(cell), IsSubjunctive(tense, cell)),
-        MaxQuizTextChars);
-
-    std::string text = PersonText(person);
-    text += CellTitles[tense][cell];
-    text += ' ';
-    text += NumberText(person);
-    text += " von ";
-    text += PresentForm(verb, 0, false, false);
-    question->QuestionText = CutToChars(text, MaxQuizTextChars);
+    question->CorrectAnswer = VerbAnswer(verb, tense, cell, person);
+    question->QuestionText =
+        VerbQuestionText(tense, cell, person, PresentForm(verb, 0, false, false));
     return question;
 }
 

@@ -5,12 +5,15 @@
 // conjugation cells the pupil ticked, and a person; the expected answer
 // comes from the conjugation engine.
 
+#include "grammar/LatVerb.h"
 #include "quiz/QuizChain.h"
 #include "quiz/Random.h"
 
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace sermora {
 
@@ -46,11 +49,24 @@ struct TVerbQuizChoices {
     // subjunctive: in their rows only the columns cellActiveIndicative and
     // cellPassiveIndicative count, the other two are ignored.
     std::array<std::array<bool, VerbCellCount>, VerbTenseCount> Cells{};
+    // The verbs with an irregular-forms table (esse, ire, ferre, velle ...).
+    // Only the basic vocabulary and an own list have such verbs; the
+    // example words ignore this box.
+    bool Irregular = false;
 };
 
 // True when the choices allow a question: at least one class box and at
 // least one of the twenty tense boxes that can be ticked.
 bool CanAsk(const TVerbQuizChoices& choices);
+
+// The question text for a cell of the grid ("2. Person Konjunktiv
+// Imperfekt Passiv Plural von laudare"), cut to 255 characters; person 1
+// to 6.
+std::string VerbQuestionText(std::size_t tense, std::size_t cell, std::uint8_t person,
+                             std::string_view infinitive);
+
+// The form that a cell of the grid asks of `verb`, cut to 255 characters.
+std::string VerbAnswer(const TVerb& verb, std::size_t tense, std::size_t cell, std::uint8_t person);
 
 // A new question to follow `prev` (null for the first of a run), with
 // QuestionText ("2. Person Konjunktiv Imperfekt Passiv Plural von

@@ -5,6 +5,7 @@
 #include "quiz/QuizSheets.h"
 #include "quiz/Quizkontrolle.h"
 #include "quiz/SettingsControls.h"
+#include "quiz/Wortliste.h"
 
 #include "ui_VerbenQuizWindow.h"
 
@@ -100,6 +101,35 @@ void TVerbenQuiz::ConnectGroupButtons() {
                          return CanAsk(Choices()) && StartsRun(QuestionCountText()) &&
                                 BuildRun(run);
                      });
+    connect(Form->ListeBearbeiten, &QPushButton::clicked, this, &TVerbenQuiz::EditListClick);
+    for (QRadioButton* button : {Form->Beispielwoerter, Form->Grundwortschatz, Form->EigeneListe}) {
+        connect(button, &QRadioButton::toggled, this, &TVerbenQuiz::WordSourceChanged);
+    }
+}
+
+TWordSource TVerbenQuiz::WordSource() const {
+    if (Form->Grundwortschatz->isChecked()) {
+        return TWordSource::BasicVocabulary;
+    }
+    return Form->EigeneListe->isChecked() ? TWordSource::OwnList : TWordSource::Examples;
+}
+
+void TVerbenQuiz::WordSourceChanged() {
+    Form->Unregelmaessig->setEnabled(WordSource() != TWordSource::Examples);
+    Form->WoerterHinweis->clear();
+}
+
+std::span<const TVocabularyEntry> TVerbenQuiz::WordEntries() const {
+    if (WordSource() == TWordSource::BasicVocabulary) {
+        return BasicVerbEntries();
+    }
+    return Windows.VerbWortliste->Entries();
+}
+
+void TVerbenQuiz::EditListClick() {
+    Windows.VerbWortliste->show();
+    Windows.VerbWortliste->raise();
+    Windows.VerbWortliste->activateWindow();
 }
 
 TVerbQuizChoices TVerbenQuiz::Choices() const {
@@ -113,6 +143,7 @@ TVerbQuizChoices TVerbenQuiz::Choices() const {
             choices.Cells[tense][cell] = box->isEnabled() && box->isChecked();
         }
     }
+    choices.Irregular = Form->Unregelmaessig->isEnabled() && Form->Unregelmaessig->isChecked();
     return choices;
 }
 
@@ -123,8 +154,13 @@ std::string TVerbenQuiz::QuestionCountText() const {
 bool TVerbenQuiz::BuildRun(TQuizRun& run) const {
     const TVerbQuizChoices choices = Choices();
     TRandom& random = Windows.Random;
-    return run.Start(QuestionCountFromText(QuestionCountText()),
-                     [&](TQuizQuestion* prev) { return NewVerbQuestion(prev, choices, random); });
+    const int count = QuestionCountFromText(QuestionCountText());
+    if (WordSource() == TWordSource::Examples) {
+        return run.Start(
+            count, [&](TQuizQuestion* prev) { return NewVerbQuestion(prev, choices, random); });
+    }
+    TVerbWordQuestions questions(WordEntries(), choices);
+    return run.Start(count, [&](TQuizQuestion* prev) { return questions.Next(prev, random); });
 }
 
 void TVerbenQuiz::ToggleTense(std::size_t tense) {
@@ -144,7 +180,11 @@ void TVerbenQuiz::AllTimesClick() {
 }
 
 void TVerbenQuiz::AllKonj() {
-    ToggleGroup(ClassBoxes);
+    std::vector<QCheckBox*> boxes(ClassBoxes.begin(), ClassBoxes.end());
+    if (Form->Unregelmaessig->isEnabled()) {
+        boxes.push_back(Form->Unregelmaessig);
+    }
+    ToggleGroup(boxes);
 }
 
 void TVerbenQuiz::TotalAllClick() {
@@ -154,9 +194,21 @@ void TVerbenQuiz::TotalAllClick() {
 
 void TVerbenQuiz::StartButtonClick() {
     // A run needs a tense box and a class box to draw from, and at least
-    // one question.
-    if (!CanAsk(Choices()) || !StartsRun(QuestionCountText())) {
+    // one question; the words of a list must leave a question to ask.
+    Form->WoerterHinweis->clear();
+    if (!StartsRun(QuestionCountText())) {
         return;
+    }
+    if (WordSource() == TWordSource::Examples) {
+        if (!CanAsk(Choices())) {
+            return;
+        }
+    } else {
+        const std::string shortage = TVerbWordQuestions(WordEntries(), Choices()).Shortage();
+        if (!shortage.empty()) {
+            Form->WoerterHinweis->setText(QString::fromStdString(shortage));
+            return;
+        }
     }
     // Its becoming visible builds the run, while this window still holds
     // the choices.

@@ -7,6 +7,7 @@
 
 #include "app/FixedDialog.h"
 #include "quiz/VerbQuestions.h"
+#include "quiz/WordQuestions.h"
 
 #include <array>
 #include <memory>
@@ -32,12 +33,16 @@ public:
     // The ticked boxes, as the verb question generator takes them.
     TVerbQuizChoices Choices() const;
 
+    // The "Übungswörter" choice.
+    TWordSource WordSource() const;
+
     // The text of the count field, as UTF-8.
     std::string QuestionCountText() const;
 
     // Builds in `run` as many questions as the count field says, from the
-    // current choices and with the program's random generator: a quiz run
-    // and a worksheet are made the same way. False when no run can be built.
+    // current choices and words and with the program's random generator: a
+    // quiz run and a worksheet are made the same way. False when no run can
+    // be built.
     bool BuildRun(TQuizRun& run) const;
 
     // The "Alle" button of a tense row or of a column: the boxes of that
@@ -49,19 +54,28 @@ public:
     // for itself.
     void AllTimesClick();
 
-    // "All&e": the five conjugation boxes, by the toggle rule.
+    // "All&e": the five conjugation boxes, and "unregelmäßige Verben" while
+    // it is enabled, by the toggle rule.
     void AllKonj();
 
     // "Alles markiere&n": AllTimesClick, then AllKonj.
     void TotalAllClick();
 
     // "&Los geht's!": shows the verb quiz control window, which starts the
-    // run, and hides this window. Does nothing, silently, while no tense box
-    // or no class box is ticked or the count is 0.
+    // run, and hides this window. With the example words it does nothing,
+    // silently, while no tense box or no class box is ticked; with the basic
+    // vocabulary or the own list it does nothing but say why in one line
+    // when the choices leave no question. A count of 0 does nothing.
     void StartButtonClick();
+
+    // "Lis&te...": shows the verb quiz's own list.
+    void EditListClick();
 
 private:
     void ConnectGroupButtons();
+    void WordSourceChanged();
+    // The words of the basic vocabulary or the own list.
+    std::span<const TVocabularyEntry> WordEntries() const;
 
     TProgramWindows& Windows;
     std::unique_ptr<Ui::TVerbenQuiz> Form;

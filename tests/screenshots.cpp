@@ -17,6 +17,7 @@
 #include "quiz/NomenQuiz.h"
 #include "quiz/NomenQuizKontrolle.h"
 #include "quiz/VerbenQuizWindow.h"
+#include "quiz/Wortliste.h"
 #include "verbs/Ausgabe1.h"
 #include "verbs/Ausgabe2.h"
 #include "verbs/Verbenmodul.h"
@@ -28,6 +29,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QThread>
@@ -207,6 +209,16 @@ void ShootQuizWindows(Program& program, const QDir& folder) {
     AnswerQuestion(nounQuestions, *windows.NounQuizControl, false);
     Save(&nounQuestions, folder, QStringLiteral("frage-substantiv"));
     nounQuestions.close();
+
+    // The verb quiz's own list with two usable lines and a noun line.
+    sermora::TWortliste* list = windows.VerbWortliste;
+    list->show();
+    list->findChild<QPlainTextEdit*>(QStringLiteral("Vokabeln"))
+        ->setPlainText(QStringLiteral("laudāre, laudō, laudāvī, laudātum: loben\n"
+                                      "ferre, fero, tuli, latum: tragen\n"
+                                      "urbs, urbis f.: Stadt\n"));
+    Save(list, folder, QStringLiteral("wortliste"));
+    list->hide();
 }
 
 } // namespace

@@ -12,9 +12,13 @@
 
 #include "app/Program.h"
 #include "grammar/Utf8.h"
+#include "quiz/NomenQuiz.h"
 #include "quiz/NomenQuizKontrolle.h"
 #include "quiz/QuizChain.h"
 #include "quiz/Quizkontrolle.h"
+#include "quiz/VerbenQuizWindow.h"
+#include "quiz/WordQuestions.h"
+#include "quiz/Wortliste.h"
 #include "tests/WindowLookup.h"
 
 #include <QAbstractButton>
@@ -31,6 +35,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -112,14 +117,28 @@ const TShowRule ShowRules[] = {
     {"TQuizEinstellungen", "StartButton", {"TNounQuizControl", "TFrageform2"}},
     {"TQuizcontrol", "Finish", {"TAuswertungsForm"}},
     {"TNounQuizControl", "Finish2", {"TAuswertungsForm"}},
+    {"TVerbenQuiz", "ListeBearbeiten", {"TWortliste (Verben)"}},
+    {"TQuizEinstellungen", "ListeBearbeiten", {"TWortliste (Substantive)"}},
 };
 
-// The program's fourteen windows, in the order of their creation.
-const char* const WindowNames[] = {"TMainWindowForm",     "TVerbenQuiz",      "TNomenmodulform",
-                                   "TAboutBox",           "TVerbmodul",       "TAusgabePassiv",
-                                   "TAusgabeAktiv",       "TFrageform",       "TQuizcontrol",
-                                   "TAusgabeDeklination", "TAuswertungsForm", "TQuizEinstellungen",
-                                   "TNounQuizControl",    "TFrageform2"};
+// The program's sixteen windows, in the order of their creation. The two
+// list windows share their object name; the walk tells them apart by the
+// quiz they serve.
+const char* const WindowNames[] = {
+    "TMainWindowForm",  "TVerbenQuiz",         "TNomenmodulform",     "TAboutBox",
+    "TVerbmodul",       "TAusgabePassiv",      "TAusgabeAktiv",       "TFrageform",
+    "TQuizcontrol",     "TAusgabeDeklination", "TAuswertungsForm",    "TQuizEinstellungen",
+    "TNounQuizControl", "TFrageform2",         "TWortliste (Verben)", "TWortliste (Substantive)"};
+
+// The name the walk knows a window by: its object name, and for a list
+// window also its quiz.
+QString NameOf(const QWidget* window) {
+    if (const auto* list = qobject_cast<const TWortliste*>(window)) {
+        return list->Kind() == TVocabularyKind::Verb ? QStringLiteral("TWortliste (Verben)")
+                                                     : QStringLiteral("TWortliste (Substantive)");
+    }
+    return window->objectName();
+}
 
 // What the program-wide shortcuts (F1, Alt+V, Alt+S) may show from anywhere.
 const std::initializer_list<const char*> ShortcutShows = {"HelpViewer", "TVerbmodul",
@@ -164,6 +183,21 @@ const QStringList VocabularyLines = {
     "ama\u0304re, amo\u0304"};
 // clang-format on
 
+// Lines for the list windows: good ones (with and without length marks),
+// lines of the other kind, lines the reader refuses.
+const QStringList ListLines = {
+    QStringLiteral("laudare, laudo, laudavi, laudatum: loben"),
+    QStringLiteral("esse, sum, fui"),
+    QStringLiteral("monēre, moneō, monuī, monitum"),
+    QStringLiteral("timere, timeo, timui, —"),
+    QStringLiteral("ferre, fero, tuli, latum"),
+    QStringLiteral("urbs, urbis f.: Stadt"),
+    QStringLiteral("mare, maris n."),
+    QStringLiteral("rēs, reī f."),
+    QStringLiteral("hortari, hortor, hortatus sum"),
+    QStringLiteral("laud"),
+    QString(),
+};
 // The long paste of a pupil who leaned on the keyboard.
 constexpr int LongTextChars = 5000;
 
@@ -184,6 +218,7 @@ enum class TAction {
     FinishQuiz,
     ActivateWindow,
     Sheet,
+    EditList,
 };
 
 struct TActionKind {
@@ -202,6 +237,7 @@ constexpr TActionKind ActionKinds[] = {
     {TAction::StartQuiz, "start quiz", 4},    {TAction::AnswerQuestion, "answer", 14},
     {TAction::NavigateQuiz, "navigate", 6},   {TAction::FinishQuiz, "finish", 2},
     {TAction::ActivateWindow, "activate", 3}, {TAction::Sheet, "sheet", 4},
+    {TAction::EditList, "edit list", 4},
 };
 
 // The windows of one quiz.
@@ -223,6 +259,8 @@ struct TCoverage {
     std::map<QString, int> Actions;
     std::set<QString> WindowsSeen;
     int RunsStarted = 0;
+    // Runs over the basic vocabulary or an own list.
+    int WordRuns = 0;
     int Answers = 0;
     int Evaluations = 0;
     // Presses of the two "Übernehmen" buttons, by click, Enter or Alt+B.
@@ -297,6 +335,7 @@ public:
     void StartQuiz(const TQuiz& quiz);
     void AnswerQuestion(const TQuiz& quiz, int how);
     void FinishQuiz(const TQuiz& quiz);
+    void EditList(const TQuiz& quiz);
 
 private:
     void FindCells();
@@ -318,6 +357,8 @@ private:
     QString FinishRandomQuiz();
     QString RandomSheetAction();
     QString ActivateRandomWindow();
+    QString EditRandomList();
+    void CheckNewRun(const TQuiz& quiz);
 
     QString RandomText();
     QString RandomPiece();
@@ -330,6 +371,7 @@ private:
     void CheckSettings(QStringList& faults) const;
     void CheckEvaluation(QStringList& faults) const;
     void CheckHints(QStringList& faults) const;
+    void CheckLists(QStringList& faults) const;
 
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(Rng); }
     bool Chance(int percent) { return Pick(100) < percent; }
@@ -348,6 +390,9 @@ private:
     std::map<QString, QStringList> HiddenContents;
     std::set<QString> MayShow;
     TCoverage Seen;
+    // Faults found while a step ran (a run that repeats a question too
+    // early), reported by the next check.
+    QStringList StepFaults;
 };
 
 // ---------------------------------------------------------------------------
@@ -360,6 +405,14 @@ QWidget* TMonkey::Win(const char* name) const {
         return found->second;
     }
     QWidget* window = Window(key);
+    if (key.startsWith(QLatin1String("TWortliste"))) {
+        window = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (NameOf(widget) == key) {
+                window = widget;
+            }
+        }
+    }
     if (window != nullptr) {
         WindowCache.emplace(key, window);
     }
@@ -408,7 +461,7 @@ void TMonkey::Click(QAbstractButton* button) {
     if (button == nullptr || !button->isVisible() || EndsProgram(button->objectName())) {
         return;
     }
-    Allow(button->window()->objectName(), button->objectName());
+    Allow(NameOf(button->window()), button->objectName());
     // A click activates the window first.
     Activate(button->window());
     // Check boxes and radio buttons react to their indicator and caption;
@@ -455,7 +508,7 @@ void TMonkey::Key(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers)
     if (target == nullptr || (key == Qt::Key_F4 && (modifiers & Qt::AltModifier))) {
         return;
     }
-    AllowAllOf(target->window()->objectName());
+    AllowAllOf(NameOf(target->window()));
     QTest::keyClick(target, key, modifiers);
     Settle();
     // An access key presses its button visibly: the click follows a moment
@@ -496,7 +549,7 @@ void TMonkey::Type(QLineEdit* edit, const QString& text, bool replace) {
     if (edit == nullptr || !edit->isVisible()) {
         return;
     }
-    AllowAllOf(edit->window()->objectName());
+    AllowAllOf(NameOf(edit->window()));
     Activate(edit->window());
     QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
     if (replace) {
@@ -559,7 +612,7 @@ void TMonkey::FindCells() {
     }
 }
 
-// The program's fourteen windows and, once it exists, the help viewer.
+// The program's sixteen windows and, once it exists, the help viewer.
 std::vector<QWidget*> TMonkey::TrackedWindows() const {
     std::vector<QWidget*> windows = ProgramWindows;
     if (QWidget* help = Win("HelpViewer")) {
@@ -598,6 +651,8 @@ QStringList Contents(const QWidget* window) {
             contents << (button->isChecked() ? QStringLiteral("[x]") : QStringLiteral("[ ]"));
         } else if (const auto* bar = qobject_cast<const QProgressBar*>(widget)) {
             contents << QString::number(bar->value());
+        } else if (const auto* text = qobject_cast<const QPlainTextEdit*>(widget)) {
+            contents << text->toPlainText();
         }
     }
     return contents;
@@ -609,9 +664,9 @@ void TMonkey::BeginStep() {
     HiddenContents.clear();
     for (QWidget* window : TrackedWindows()) {
         if (window->isVisible()) {
-            VisibleBefore.insert(window->objectName());
+            VisibleBefore.insert(NameOf(window));
         } else {
-            HiddenContents[window->objectName()] = Contents(window);
+            HiddenContents[NameOf(window)] = Contents(window);
         }
     }
 }
@@ -642,6 +697,14 @@ QStringList TMonkey::CloseMessageBoxes() {
             }
         }
         if (box == nullptr) {
+            // The file dialog of a list window: the pupil thinks better of it.
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* files = qobject_cast<QFileDialog*>(widget); files && files->isVisible()) {
+                    Seen.MessageBoxes["file dialog of " + NameOf(files->parentWidget())] += 1;
+                    files->reject();
+                    Settle();
+                }
+            }
             break;
         }
         const QString source = box->parentWidget() ? box->parentWidget()->window()->objectName()
@@ -720,9 +783,12 @@ QString TMonkey::Step() {
     case TAction::Sheet:
         what = RandomSheetAction();
         break;
+    case TAction::EditList:
+        what = EditRandomList();
+        break;
     }
     for (QWidget* window : VisibleWindows()) {
-        Seen.WindowsSeen.insert(window->objectName());
+        Seen.WindowsSeen.insert(NameOf(window));
     }
     return what;
 }
@@ -900,6 +966,8 @@ QString TMonkey::PressRandomKey() {
         {Qt::Key_C, Qt::AltModifier, "Alt+C"},
         {Qt::Key_O, Qt::AltModifier, "Alt+O"},
         {Qt::Key_B, Qt::AltModifier, "Alt+B"},
+        {Qt::Key_T, Qt::AltModifier, "Alt+T"},
+        {Qt::Key_D, Qt::AltModifier, "Alt+D"},
         {Qt::Key_F4, {}, "F4"},
     };
     const TKey& key = Keys[Pick(static_cast<int>(std::size(Keys)))];
@@ -997,6 +1065,15 @@ void TMonkey::StartQuiz(const TQuiz& quiz) {
     for (int ticks = Pick(6); ticks > 0; --ticks) {
         Click(PickOf(boxes));
     }
+    // The words: mostly a list, so that runs over lists are common.
+    if (Chance(60)) {
+        static const char* const Sources[] = {"Beispielwoerter", "Grundwortschatz", "EigeneListe",
+                                              "EigeneListe"};
+        Click(settings->findChild<QRadioButton*>(Sources[Pick(4)]));
+    }
+    if (Chance(10)) {
+        EditList(quiz);
+    }
     if (Chance(60)) {
         const QString count = Chance(90) ? QString::number(Pick(100)).rightJustified(2, '0')
                                          : QString::number(Pick(10));
@@ -1011,7 +1088,95 @@ void TMonkey::StartQuiz(const TQuiz& quiz) {
     }
     if (!wasRunning && Win(quiz.Control)->isVisible()) {
         Seen.RunsStarted += 1;
+        CheckNewRun(quiz);
     }
+}
+
+// With the basic vocabulary or an own list, no question of a new run comes
+// again before every possible question was asked.
+void TMonkey::CheckNewRun(const TQuiz& quiz) {
+    std::size_t possible = 0;
+    if (quiz.Settings == std::string_view("TVerbenQuiz")) {
+        const auto* settings = static_cast<TVerbenQuiz*>(Win(quiz.Settings));
+        if (settings->WordSource() == TWordSource::Examples) {
+            return;
+        }
+        const auto* list = static_cast<TWortliste*>(Win("TWortliste (Verben)"));
+        possible = TVerbWordQuestions(settings->WordSource() == TWordSource::OwnList
+                                          ? std::span<const TVocabularyEntry>(list->Entries())
+                                          : BasicVerbEntries(),
+                                      settings->Choices())
+                       .QuestionCount();
+    } else {
+        const auto* settings = static_cast<TQuizEinstellungen*>(Win(quiz.Settings));
+        if (settings->WordSource() == TWordSource::Examples) {
+            return;
+        }
+        const auto* list = static_cast<TWortliste*>(Win("TWortliste (Substantive)"));
+        possible = TNounWordQuestions(settings->WordSource() == TWordSource::OwnList
+                                          ? std::span<const TVocabularyEntry>(list->Entries())
+                                          : BasicNounEntries(),
+                                      settings->Choices())
+                       .QuestionCount();
+    }
+    Seen.WordRuns += 1;
+    if (possible == 0) {
+        StepFaults << QStringLiteral("%1 started a run with nothing to ask").arg(quiz.Settings);
+        return;
+    }
+    std::set<std::string> round;
+    for (const TQuizQuestion* q = RunOf(quiz).FirstQuestion(); q != nullptr; q = q->Next) {
+        if (round.size() == possible) {
+            round.clear();
+        }
+        if (!round.insert(q->QuestionText).second) {
+            StepFaults << QStringLiteral("%1: question %2 (%3) repeats before all %4 were asked")
+                              .arg(quiz.Control)
+                              .arg(q->Number)
+                              .arg(QString::fromStdString(q->QuestionText))
+                              .arg(possible);
+        }
+    }
+}
+
+// Opens a quiz's list window and types, pastes or deletes lines.
+void TMonkey::EditList(const TQuiz& quiz) {
+    QWidget* settings = Win(quiz.Settings);
+    if (!settings->isVisible()) {
+        return;
+    }
+    Click(settings->findChild<QPushButton*>("ListeBearbeiten"));
+    const bool verb = quiz.Settings == std::string_view("TVerbenQuiz");
+    QWidget* list = Win(verb ? "TWortliste (Verben)" : "TWortliste (Substantive)");
+    auto* edit = list->findChild<QPlainTextEdit*>("Vokabeln");
+    if (!list->isVisible()) {
+        return;
+    }
+    Activate(list);
+    QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, edit->viewport()->rect().center());
+    if (Chance(20)) {
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+    }
+    // Lines pasted at the cursor, good and bad, or random text.
+    QStringList lines;
+    for (int n = Pick(6); n > 0; --n) {
+        lines << ListLines[Pick(static_cast<int>(ListLines.size()))];
+    }
+    QGuiApplication::clipboard()->setText(Chance(80) ? lines.join('\n') + '\n' : RandomText());
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    Settle();
+}
+
+QString TMonkey::EditRandomList() {
+    const TQuiz& quiz = Quizzes[static_cast<std::size_t>(Pick(2))];
+    if (!Win(quiz.Settings)->isVisible()) {
+        auto* main = Win("TMainWindowForm");
+        const bool verb = &quiz == &Quizzes[0];
+        ClickMenuItem(main->findChild<QAction*>(verb ? "VerbenQuiz1" : "SubstantivQuiz1"));
+    }
+    EditList(quiz);
+    return QStringLiteral("edit the %1 list").arg(QLatin1String(quiz.Name));
 }
 
 QString TMonkey::StartRandomQuiz() {
@@ -1214,7 +1379,7 @@ void TMonkey::CheckShown(QStringList& faults) const {
         faults << "the main window is hidden";
     }
     for (QWidget* window : VisibleWindows()) {
-        const QString name = window->objectName();
+        const QString name = NameOf(window);
         if (name != MainWindowName && !VisibleBefore.count(name) && !MayShow.count(name)) {
             faults << name + " became visible although nothing done in this step shows it";
         }
@@ -1224,10 +1389,10 @@ void TMonkey::CheckShown(QStringList& faults) const {
     // shown and hidden again, as a quiz start does with its settings, is
     // not known to have stayed hidden.)
     for (QWidget* window : TrackedWindows()) {
-        const auto before = HiddenContents.find(window->objectName());
-        if (!window->isVisible() && !MayShow.count(window->objectName()) &&
+        const auto before = HiddenContents.find(NameOf(window));
+        if (!window->isVisible() && !MayShow.count(NameOf(window)) &&
             before != HiddenContents.end() && before->second != Contents(window)) {
-            faults << window->objectName() + " changed while it was hidden";
+            faults << NameOf(window) + " changed while it was hidden";
         }
     }
 }
@@ -1242,6 +1407,8 @@ void TMonkey::CheckSettings(QStringList& faults) const {
          {"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5"}},
         {"TNomenmodulform", {"SexMale", "SexFemale", "SexNeutral", "sexunknown"}},
         {"TNomenmodulform", {"aoDekl", "kDekl", "mDekl", "eDekl", "uDekl", "iDekl", "unknownDekl"}},
+        {"TVerbenQuiz", {"Beispielwoerter", "Grundwortschatz", "EigeneListe"}},
+        {"TQuizEinstellungen", {"Beispielwoerter", "Grundwortschatz", "EigeneListe"}},
     };
     for (const TGroup& group : Groups) {
         QStringList checked;
@@ -1299,12 +1466,40 @@ void TMonkey::CheckHints(QStringList& faults) const {
             hint->geometry().bottom() >= hint->window()->height()) {
             faults << QStringLiteral("%1/VokabelHinweis is cut off: \"%2\"")
                           .arg(QLatin1String(window), hint->text());
+// The hint of a list window agrees with its lines: the usable ones
+// counted, every other non-blank line named.
+void TMonkey::CheckLists(QStringList& faults) const {
+    for (const char* name : {"TWortliste (Verben)", "TWortliste (Substantive)"}) {
+        const auto* list = static_cast<const TWortliste*>(Win(name));
+        const QString hint = list->findChild<QLabel*>("ListeHinweis")->text();
+        const QStringList lines =
+            list->findChild<QPlainTextEdit*>("Vokabeln")->toPlainText().split('\n');
+        // Blank as the reader sees it: ASCII blanks and no-break spaces.
+        static const QRegularExpression Blank(QStringLiteral("^[ \\t\\r\\v\\f\\x{a0}]*$"));
+        qsizetype nonBlank = 0;
+        for (const QString& line : lines) {
+            nonBlank += Blank.match(line).hasMatch() ? 0 : 1;
+        }
+        const auto usable = static_cast<qsizetype>(list->Entries().size());
+        const QString counted = usable == 1 ? QStringLiteral("1 Zeile verwendbar.")
+                                            : QStringLiteral("%1 Zeilen verwendbar.").arg(usable);
+        const qsizetype named =
+            hint.count(QRegularExpression(QStringLiteral("(^|\n)Zeile \\d+ \\(")));
+        if (!hint.contains(counted) || usable + named != nonBlank) {
+            faults << QStringLiteral("%1: %2 usable and %3 named of %4 lines, hint \"%5\"")
+                          .arg(QLatin1String(name))
+                          .arg(usable)
+                          .arg(named)
+                          .arg(nonBlank)
+                          .arg(hint.left(200));
         }
     }
 }
 
 QStringList TMonkey::Check() {
-    QStringList faults;
+    QStringList faults = StepFaults;
+    StepFaults.clear();
+    CheckLists(faults);
     CheckShown(faults);
     CheckBars(faults);
     CheckQuestions(faults);
@@ -1658,6 +1853,9 @@ void TestMonkey::walk() {
                              "%7 answers, %8 evaluations; windows seen: %9; "
                              "message boxes closed: %10; menus that did not open: %11; "
                              "vocabulary lines taken: %12")
+                             "%7 answers, %8 evaluations, %12 runs over word lists; windows "
+                             "seen: %9; "
+                             "message boxes closed: %10; menus that did not open: %11")
                              .arg(steps)
                              .arg(seed)
                              .arg(clock.elapsed() / 1000.0, 0, 'f', 1)
@@ -1670,12 +1868,14 @@ void TestMonkey::walk() {
                              .arg(boxes.isEmpty() ? QStringLiteral("none") : boxes.join("; "))
                              .arg(seen.MenusNotOpened)
                              .arg(seen.LinesTaken);
+                             .arg(seen.WordRuns);
     // A walk of this length that never got somewhere says more about the
     // walk than about the program: every window, both quizzes run and
     // evaluated.
     if (steps >= 1000) {
-        QCOMPARE(seen.WindowsSeen.size(), std::size_t{15});
+        QCOMPARE(seen.WindowsSeen.size(), std::size_t{17});
         QVERIFY(seen.RunsStarted >= 2);
+        QVERIFY(seen.WordRuns >= 2);
         QVERIFY(seen.Evaluations >= 2);
         QVERIFY(seen.LinesTaken >= 2);
     }

@@ -6,6 +6,7 @@
 #include "quiz/NounQuestions.h"
 #include "quiz/QuizChain.h"
 #include "quiz/VerbQuestions.h"
+#include "quiz/WordQuestions.h"
 
 #include <QtTest>
 
@@ -105,6 +106,60 @@ QString KeyOf(const TQuizQuestion& question, const QString& key) {
 }
 
 using TOdds = QMap<QString, double>;
+
+// Vocabulary lines read as the list window reads them.
+std::vector<TVocabularyEntry> Entries(const QStringList& lines) {
+    std::vector<TVocabularyEntry> entries;
+    for (const QString& line : lines) {
+        entries.push_back(ReadVocabularyLine(line.toStdString()));
+    }
+    return entries;
+}
+
+// Verb choices with every tense box and the named classes ("a", "e", "il",
+// "ik", "k", "irr").
+TVerbQuizChoices VerbWordChoices(const QStringList& classes, bool passiveOnly = false) {
+    TVerbQuizChoices choices;
+    const QStringList names{"a", "e", "il", "ik", "k"};
+    for (qsizetype verb = 0; verb < names.size(); ++verb) {
+        choices.Classes[static_cast<std::size_t>(verb)] = classes.contains(names[verb]);
+    }
+    choices.Irregular = classes.contains("irr");
+    for (auto& row : choices.Cells) {
+        row = {!passiveOnly, !passiveOnly, true, true};
+    }
+    return choices;
+}
+
+// `count` questions of a question set, as question text -> expected answer
+// pairs in the order drawn.
+template <class TQuestions>
+QList<QPair<QString, QString>> Drawn(TQuestions& questions, int count, std::uint32_t seed = 7) {
+    TRandom random(seed);
+    QList<QPair<QString, QString>> drawn;
+    for (int n = 0; n < count; ++n) {
+        const auto question = questions.Next(nullptr, random);
+        if (!question) {
+            break;
+        }
+        drawn.append({Q(question->QuestionText), Q(question->CorrectAnswer)});
+    }
+    return drawn;
+}
+
+// The words named in the question texts ("... von laudare", "... von mare?").
+QStringList AskedWords(const QList<QPair<QString, QString>>& drawn) {
+    QStringList words;
+    for (const auto& [text, answer] : drawn) {
+        QString word = text.section(QStringLiteral(" von "), -1);
+        word.remove('?');
+        if (!words.contains(word)) {
+            words << word;
+        }
+    }
+    words.sort();
+    return words;
+}
 
 } // namespace
 
@@ -508,6 +563,166 @@ private Q_SLOTS:
             QVERIFY(!question->Next && question->Number == 0);
             QVERIFY(question->GivenAnswer.empty() && !question->IsCorrect);
         }
+    }
+
+    // The basic vocabulary and own lists: no question twice before every
+    // possible one was asked, then all of them again.
+    void wordRunsRepeatNothing_data() {
+        QTest::addColumn<QString>("quiz");
+        QTest::addColumn<QStringList>("lines"); // empty: the basic vocabulary
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("possible");
+        const QStringList one{"laudare, laudo, laudavi, laudatum: loben"};
+        QTest::newRow("one verb, three rounds") << "verb" << one << 360 << 120;
+        // 10 active cells: esse is never asked a passive form.
+        QTest::newRow("esse, no passive")
+            << "verb" << QStringList{"esse, sum, fui, —"} << 130 << 60;
+        QTest::newRow("no supine")
+            << "verb" << QStringList{"timere, timeo, timui, —: fürchten"} << 99 << 90;
+        QTest::newRow("verbs, the same word twice") << "verb" << (one + one) << 240 << 120;
+        QTest::newRow("basic verbs") << "verb" << QStringList() << 99 << -1;
+        QTest::newRow("one noun, many rounds")
+            << "noun" << QStringList{"mare, maris n.: Meer"} << 500 << 10;
+        QTest::newRow("basic nouns") << "noun" << QStringList() << 99 << -1;
+    }
+
+    void wordRunsRepeatNothing() {
+        QFETCH(QString, quiz);
+        QFETCH(QStringList, lines);
+        QFETCH(int, count);
+        QFETCH(int, possible);
+        const std::vector<TVocabularyEntry> own = Entries(lines);
+        QList<QPair<QString, QString>> drawn;
+        std::size_t questionCount = 0;
+        if (quiz == "verb") {
+            TVerbWordQuestions questions(lines.isEmpty() ? BasicVerbEntries() : own,
+                                         VerbWordChoices({"a", "e", "il", "ik", "k", "irr"}));
+            questionCount = questions.QuestionCount();
+            drawn = Drawn(questions, count);
+        } else {
+            TNounQuizChoices choices;
+            choices.Groups.fill(true);
+            TNounWordQuestions questions(lines.isEmpty() ? BasicNounEntries() : own, choices);
+            questionCount = questions.QuestionCount();
+            drawn = Drawn(questions, count);
+        }
+        if (possible >= 0) {
+            QCOMPARE(questionCount, static_cast<std::size_t>(possible));
+        }
+        QCOMPARE(drawn.size(), count);
+        const auto n = static_cast<qsizetype>(questionCount);
+        for (qsizetype round = 0; round * n < drawn.size(); ++round) {
+            QSet<QString> seen;
+            for (qsizetype at = round * n; at < std::min(drawn.size(), (round + 1) * n); ++at) {
+                QVERIFY2(!seen.contains(drawn[at].first), qPrintable(drawn[at].first));
+                // Nor across the end of a round.
+                QVERIFY(at == 0 || n == 1 || drawn[at].first != drawn[at - 1].first);
+                seen.insert(drawn[at].first);
+                const QString& answer = drawn[at].second;
+                QVERIFY2(!answer.isEmpty() && !answer.contains("gibt's nicht") &&
+                             !answer.contains("wrong") && !answer.contains('*') &&
+                             !answer.contains("Deklination?"),
+                         qPrintable(drawn[at].first + " -> " + answer));
+            }
+            QCOMPARE(seen.size(), std::min(n, drawn.size() - round * n));
+        }
+    }
+
+    // The class and group boxes choose the words; a choice with no word
+    // says why.
+    void wordFilters_data() {
+        QTest::addColumn<QString>("quiz");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<bool>("saysWhy");
+        QTest::newRow("a") << "verb" << QStringList{"a"} << QStringList{"laudare"} << false;
+        QTest::newRow("e, k") << "verb" << QStringList{"e", "k"} << QStringList{"monere", "regere"}
+                              << false;
+        QTest::newRow("i long, i short")
+            << "verb" << QStringList{"il", "ik"} << QStringList{"audire", "capere"} << false;
+        QTest::newRow("irregular only")
+            << "verb" << QStringList{"irr"} << QStringList{"esse", "ferre"} << false;
+        QTest::newRow("no class") << "verb" << QStringList() << QStringList() << true;
+        QTest::newRow("ao") << "noun" << QStringList{"ao"}
+                            << QStringList{"puer", "rosa", "servus", "templum"} << false;
+        QTest::newRow("e") << "noun" << QStringList{"e"} << QStringList{"res"} << false;
+        QTest::newRow("u") << "noun" << QStringList{"u"} << QStringList{"cornu", "fructus"}
+                           << false;
+        QTest::newRow("k") << "noun" << QStringList{"k"} << QStringList{"consul", "nomen", "pater"}
+                           << false;
+        QTest::newRow("m") << "noun" << QStringList{"m"} << QStringList{"urbs"} << false;
+        QTest::newRow("i") << "noun" << QStringList{"i"} << QStringList{"mare", "turris"} << false;
+        QTest::newRow("no group") << "noun" << QStringList() << QStringList() << true;
+    }
+
+    void wordFilters() {
+        QFETCH(QString, quiz);
+        QFETCH(QStringList, boxes);
+        QFETCH(QStringList, words);
+        QFETCH(bool, saysWhy);
+        // Each list also holds a line of the other kind, which never counts.
+        const std::vector<TVocabularyEntry> verbs =
+            Entries({"laudare, laudo, laudavi, laudatum", "monere, moneo, monui, monitum",
+                     "audire, audio, audivi, auditum", "capere, capio, cepi, captum",
+                     "regere, rego, rexi, rectum", "esse, sum, fui, —", "ferre, fero, tuli, latum",
+                     "urbs, urbis f."});
+        const std::vector<TVocabularyEntry> nouns = Entries(
+            {"rosa, rosae f.", "servus, servi m.", "puer, pueri m.", "templum, templi n.",
+             "res, rei f.", "fructus, fructus m.", "cornu, cornus n.", "consul, consulis m.",
+             "nomen, nominis n.", "pater, patris m.", "urbs, urbis f.", "turris, turris f.",
+             "mare, maris n.", "laudare, laudo, laudavi, laudatum"});
+        QList<QPair<QString, QString>> drawn;
+        std::string shortage;
+        if (quiz == "verb") {
+            TVerbWordQuestions questions(verbs, VerbWordChoices(boxes));
+            drawn = Drawn(questions, static_cast<int>(questions.QuestionCount()));
+            shortage = questions.Shortage();
+        } else {
+            TNounQuizChoices choices;
+            const QStringList names{"ao", "e", "u", "k", "m", "i"};
+            for (qsizetype group = 0; group < names.size(); ++group) {
+                choices.Groups[static_cast<std::size_t>(group)] = boxes.contains(names[group]);
+            }
+            TNounWordQuestions questions(nouns, choices);
+            drawn = Drawn(questions, static_cast<int>(questions.QuestionCount()));
+            shortage = questions.Shortage();
+        }
+        QCOMPARE(AskedWords(drawn), words);
+        QCOMPARE(!shortage.empty(), saysWhy);
+    }
+
+    // The list window's hint: usable lines counted, every other line named
+    // with its reason.
+    void ownListHint_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("verbList");
+        QTest::addColumn<int>("usable");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("empty") << "" << true << 0 << "0 Zeilen verwendbar.";
+        QTest::newRow("blank lines skipped") << "\n  laudāre, laudō, laudāvī, laudātum: loben\r\n\n"
+                                             << true << 1 << "1 Zeile verwendbar.";
+        QTest::newRow("noun in the verb list")
+            << "laudare, laudo, laudavi, laudatum\nurbs, urbis f." << true << 1
+            << "1 Zeile verwendbar.\nZeile 2 (urbs, urbis f.): Das ist ein Substantiv; "
+               "diese Liste ist für Verben.";
+        QTest::newRow("refused, with the reader's message")
+            << "laud" << true << 0
+            << "0 Zeilen verwendbar.\nZeile 1 (laud): " + Q(ReadVocabularyLine("laud").Message);
+        QTest::newRow("verb in the noun list")
+            << "urbs, urbis f.\nmare, maris n.\nesse, sum, fui" << false << 2
+            << "2 Zeilen verwendbar.\nZeile 3 (esse, sum, fui): Das ist ein Verb; diese "
+               "Liste ist für Substantive.";
+    }
+
+    void ownListHint() {
+        QFETCH(QString, text);
+        QFETCH(bool, verbList);
+        QFETCH(int, usable);
+        QFETCH(QString, hint);
+        const TWordList list = ReadWordList(text.toStdString(), verbList ? TVocabularyKind::Verb
+                                                                         : TVocabularyKind::Noun);
+        QCOMPARE(static_cast<int>(list.Usable.size()), usable);
+        QCOMPARE(Q(list.Hint), hint);
     }
 };
 

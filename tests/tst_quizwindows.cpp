@@ -7,6 +7,7 @@
 #include "quiz/NomenQuizKontrolle.h"
 #include "quiz/Quizkontrolle.h"
 #include "quiz/SettingsControls.h"
+#include "quiz/Wortliste.h"
 #include "tests/WindowLookup.h"
 
 #include <QCheckBox>
@@ -14,9 +15,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QTemporaryFile>
 #include <QToolButton>
 #include <QtTest>
 
@@ -231,6 +235,29 @@ class TestQuizWindows : public QObject {
 
     std::unique_ptr<Program> App;
 
+    // The list window of a quiz; both are named TWortliste.
+    QWidget* ListWindow(const QString& quiz) {
+        TProgramWindows& windows = App->windows();
+        return quiz == "verb" ? static_cast<QWidget*>(windows.VerbWortliste)
+                              : static_cast<QWidget*>(windows.NounWortliste);
+    }
+
+    // Opens the list window with "Lis&te..." and types `lines` into it.
+    void TypeList(const QString& quiz, const QStringList& lines) {
+        const TQuizNames names = Names(quiz);
+        Window(names.Settings)->show();
+        Click(Control<QPushButton>(names.Settings, "ListeBearbeiten"));
+        QVERIFY(ListWindow(quiz)->isVisible());
+        auto* edit = ListWindow(quiz)->findChild<QPlainTextEdit*>("Vokabeln");
+        edit->setFocus();
+        // As pasted: in one event, length marks and all.
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, lines.join('\n'), Qt::NoModifier);
+    }
+
+    QString ListHint(const QString& quiz) {
+        return ListWindow(quiz)->findChild<QLabel*>("ListeHinweis")->text();
+    }
+
 private Q_SLOTS:
     void initTestCase() {
         DefaultMessageHandler = qInstallMessageHandler(DropRaiseWarnings);
@@ -253,6 +280,9 @@ private Q_SLOTS:
                 box->setChecked(false);
             }
             Control<QLineEdit>(names.Settings, "NoOfQuestions")->setText("10");
+            Control<QRadioButton>(names.Settings, "Beispielwoerter")->setChecked(true);
+            ListWindow(quiz)->hide();
+            ListWindow(quiz)->findChild<QPlainTextEdit*>("Vokabeln")->clear();
         }
         Window(Evaluation)->hide();
         QVERIFY(!OpenMessage());
@@ -310,11 +340,11 @@ private Q_SLOTS:
             int HelpContext;
             QPoint Start;
         };
-        // The settings windows grew by the worksheet button, the evaluation by
-        // its row of print buttons.
+        // The settings windows grew by the word choice and the worksheet
+        // button, the evaluation by its row of print buttons.
         const TFrame frames[] = {
-            {"TVerbenQuiz", "Verben-Quiz Einstellungen", {433, 386}, 32, {}},
-            {"TQuizEinstellungen", "Substantiv-Quiz Einstellungen", {432, 226}, 34, {293, 72}},
+            {"TVerbenQuiz", "Verben-Quiz Einstellungen", {433, 488}, 32, {}},
+            {"TQuizEinstellungen", "Substantiv-Quiz Einstellungen", {432, 304}, 34, {293, 72}},
             {"TAuswertungsForm", "Auswertung", {225, 274}, 35, {}},
             {"TFrageform", "Frage:", {339, 133}, 33, {}},
             {"TFrageform2", "Frage:", {339, 133}, 33, {}},
@@ -536,16 +566,20 @@ private Q_SLOTS:
         QCOMPARE(count->maxLength(), 2);
         QCOMPARE(CheckedBoxes(settings), QStringList());
 
+        // "unregelmäßige Verben" waits for a word list.
+        const QStringList irregular{"Unregelmaessig"};
         QStringList boxes =
-            AllBoxes(quiz) + (quiz == "verb" ? FutureSubjunctiveBoxes : QStringList());
+            AllBoxes(quiz) + (quiz == "verb" ? FutureSubjunctiveBoxes + irregular : QStringList());
         boxes.sort();
         QStringList present;
         for (QCheckBox* box : Window(settings)->findChildren<QCheckBox*>()) {
             present << box->objectName();
-            QCOMPARE(box->isEnabled(), !FutureSubjunctiveBoxes.contains(box->objectName()));
+            QCOMPARE(box->isEnabled(),
+                     !(FutureSubjunctiveBoxes + irregular).contains(box->objectName()));
             if (quiz == "verb") {
                 // The grid's boxes carry no text; the class boxes do.
-                QCOMPARE(box->text().isEmpty(), !VerbClassBoxes.contains(box->objectName()));
+                QCOMPARE(box->text().isEmpty(),
+                         !(VerbClassBoxes + irregular).contains(box->objectName()));
             }
         }
         present.sort();
@@ -1263,6 +1297,158 @@ private Q_SLOTS:
         QVERIFY(Window(Evaluation)->isVisible());
         Click(Control<QToolButton>("TQuizcontrol", "Finish"));
         QCOMPARE(EvaluationNumbers(), QStringLiteral("3 3 3 100 1"));
+    }
+
+    // The word choice: a choice that leaves nothing to ask says why in one
+    // line and starts nothing.
+    void wordChoiceRefusals_data() {
+        QTest::addColumn<QString>("quiz");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("verb, empty list")
+            << "verb"
+            << "EigeneListe" << QStringList() << VerbTenseBoxes() + VerbClassBoxes
+            << "Die Liste enthält kein Verb, das sich abfragen lässt.";
+        QTest::newRow("verb, only passive of esse")
+            << "verb"
+            << "EigeneListe" << QStringList{"esse, sum, fui"}
+            << QStringList{"PresentPassivIndikativ", "Unregelmaessig"}
+            << "Diese Verben haben keine der angekreuzten Formen (kein Passiv).";
+        QTest::newRow("verb, basic, no class")
+            << "verb"
+            << "Grundwortschatz" << QStringList() << VerbTenseBoxes()
+            << "Kein Verb der Liste gehört zu den angekreuzten Konjugationen.";
+        QTest::newRow("noun, no group of the list")
+            << "noun"
+            << "EigeneListe" << QStringList{"mare, maris n."} << QStringList{"ao"}
+            << "Kein Substantiv der Liste gehört zu den angekreuzten Deklinationen.";
+    }
+
+    void wordChoiceRefusals() {
+        QFETCH(QString, quiz);
+        QFETCH(QString, source);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, says);
+        const TQuizNames names = Names(quiz);
+        TypeList(quiz, lines);
+        Click(Control<QRadioButton>(names.Settings, source));
+        QVERIFY(!StartRun(quiz, boxes));
+        QVERIFY(Window(names.Settings)->isVisible());
+        QVERIFY(!Window(names.Control)->isVisible());
+        QVERIFY(!OpenMessage());
+        QCOMPARE(LabelText(names.Settings, "WoerterHinweis"), says);
+        // Another choice takes the line away.
+        Click(Control<QRadioButton>(names.Settings, "Beispielwoerter"));
+        QCOMPARE(LabelText(names.Settings, "WoerterHinweis"), QString());
+    }
+
+    // A run over the own list asks only its words, each question once
+    // before any comes again.
+    void ownListRuns_data() {
+        QTest::addColumn<QString>("quiz");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<int>("possible");
+        QTest::newRow("verbs, present active, irregular too")
+            << "verb"
+            << QStringList{"laudāre, laudō, laudāvī, laudātum: loben", "gibberish",
+                           "ferre, fero, tuli, latum"}
+            << QStringList{"PresentAktivIndikativ", "aKonjugation", "Unregelmaessig"}
+            << QStringList{"ferre", "laudare"} << 12;
+        QTest::newRow("nouns") << "noun"
+                               << QStringList{"mare, maris n.", "urbs, urbis f.", "rosa, rosae f."}
+                               << QStringList{"i", "m"} << QStringList{"mare", "urbs"} << 20;
+    }
+
+    void ownListRuns() {
+        QFETCH(QString, quiz);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, boxes);
+        QFETCH(QStringList, words);
+        QFETCH(int, possible);
+        const TQuizNames names = Names(quiz);
+        TypeList(quiz, lines);
+        Click(Control<QRadioButton>(names.Settings, "EigeneListe"));
+        QVERIFY(StartRun(quiz, boxes, "99"));
+        QStringList asked;
+        QSet<QString> round;
+        int number = 0;
+        for (const TQuizQuestion* q = RunOf(quiz).FirstQuestion(); q; q = q->Next, ++number) {
+            const QString text = QString::fromStdString(q->QuestionText);
+            QString word = text.section(" von ", -1);
+            word.remove('?');
+            if (!asked.contains(word)) {
+                asked << word;
+            }
+            if (number % possible == 0) {
+                round.clear();
+            }
+            QVERIFY2(!round.contains(text), qPrintable(text));
+            round.insert(text);
+        }
+        asked.sort();
+        QCOMPARE(asked, words);
+        QCOMPARE(number, 99);
+    }
+
+    // "unregelmäßige Verben" can be ticked only for the basic vocabulary
+    // and the own list; the example words have no irregular verb.
+    void irregularBoxFollowsChoice_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("Beispielwoerter") << "Beispielwoerter" << false;
+        QTest::newRow("Grundwortschatz") << "Grundwortschatz" << true;
+        QTest::newRow("EigeneListe") << "EigeneListe" << true;
+    }
+
+    void irregularBoxFollowsChoice() {
+        QFETCH(QString, source);
+        QFETCH(bool, enabled);
+        Window("TVerbenQuiz")->show();
+        Click(Control<QRadioButton>("TVerbenQuiz", "Grundwortschatz"));
+        Click(Control<QRadioButton>("TVerbenQuiz", source));
+        QCOMPARE(Control<QCheckBox>("TVerbenQuiz", "Unregelmaessig")->isEnabled(), enabled);
+        // "All&e" takes it along only while it can be ticked.
+        Click(Control<QPushButton>("TVerbenQuiz", "Button1"));
+        QCOMPARE(Control<QCheckBox>("TVerbenQuiz", "Unregelmaessig")->isChecked(), enabled);
+    }
+
+    // "&Datei laden...": a UTF-8 file is added below what was typed; a
+    // file that is no UTF-8 text or cannot be read changes nothing and
+    // says so.
+    void listFiles_data() {
+        QTest::addColumn<QByteArray>("bytes"); // empty: no such file
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("hintStart");
+        const QString typed = "laudare, laudo, laudavi, laudatum";
+        QTest::newRow("UTF-8 with BOM and CRLF")
+            << QByteArray("\xEF\xBB\xBFmon\xC4\x93re, moneo, monui, monitum\r\nx\r\n") << true
+            << typed + "\nmonēre, moneo, monui, monitum\nx\n"
+            << "2 Zeilen verwendbar.\nZeile 3 (x): ";
+        QTest::newRow("Latin-1") << QByteArray("mon\xEAre, moneo, monui, monitum\n") << false
+                                 << typed << "Die Datei „";
+        QTest::newRow("missing") << QByteArray() << false << typed << "Die Datei „";
+    }
+
+    void listFiles() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, loaded);
+        QFETCH(QString, text);
+        QFETCH(QString, hintStart);
+        TypeList("verb", {"laudare, laudo, laudavi, laudatum"});
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write(bytes);
+        file.close();
+        const QString path = bytes.isEmpty() ? file.fileName() + ".fehlt" : file.fileName();
+        QCOMPARE(App->windows().VerbWortliste->LoadFile(path), loaded);
+        QCOMPARE(ListWindow("verb")->findChild<QPlainTextEdit*>("Vokabeln")->toPlainText(), text);
+        QVERIFY2(ListHint("verb").startsWith(hintStart), qPrintable(ListHint("verb")));
     }
 };
 

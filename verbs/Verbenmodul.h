@@ -6,7 +6,6 @@
 
 #include "app/FixedDialog.h"
 #include "grammar/Vocabulary.h"
-#include "grammar/LatVerb.h"
 
 #include <QString>
 

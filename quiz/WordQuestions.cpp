@@ -1,0 +1,327 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "quiz/WordQuestions.h"
+
+#include "grammar/Utf8.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace sermora {
+
+namespace {
+
+// What a verb lacks, as bits; the cells a verb may be asked depend only on
+// these.
+enum : std::uint8_t { lacksPassive = 1, lacksPerfect = 2, lacksSupine = 4 };
+
+bool IsFutureTense(std::size_t tense) {
+    return tense == tenseFutur1 || tense == tenseFutur2;
+}
+
+bool IsPassiveCell(std::size_t cell) {
+    return cell == cellPassiveIndicative || cell == cellPassiveSubjunctive;
+}
+
+// Perfect, pluperfect and future II are built from the perfect stem
+// (active) and the supine (passive).
+bool IsPerfectSystem(std::size_t tense) {
+    return tense == tensePerfekt || tense == tensePluperfekt || tense == tenseFutur2;
+}
+
+bool Admits(std::uint8_t lacks, std::size_t tense, std::size_t cell) {
+    if (IsPassiveCell(cell)) {
+        if ((lacks & lacksPassive) != 0) {
+            return false;
+        }
+        return !IsPerfectSystem(tense) || (lacks & lacksSupine) == 0;
+    }
+    return !IsPerfectSystem(tense) || (lacks & lacksPerfect) == 0;
+}
+
+std::uint8_t LacksOf(const TVocabularyEntry& entry) {
+    std::uint8_t lacks = 0;
+    if (!entry.HasPassive) {
+        lacks |= lacksPassive;
+    }
+    if (entry.PerfectStem.empty()) {
+        lacks |= lacksPerfect;
+    }
+    if (entry.SupineStem.empty()) {
+        lacks |= lacksSupine;
+    }
+    return lacks;
+}
+
+// The class box of a regular verb, in the order of TVerbQuizChoices.
+std::size_t ClassBoxOf(TConjugation conjugation) {
+    switch (conjugation) {
+    case cjA:
+        return 0;
+    case cjE:
+        return 1;
+    case cjILong:
+        return 2;
+    case cjIShort:
+        return 3;
+    case cjConsonant:
+        return 4;
+    }
+    return VerbClassCount;
+}
+
+std::vector<TVocabularyEntry> ReadLines(std::span<const std::string_view> lines) {
+    std::vector<TVocabularyEntry> entries;
+    entries.reserve(lines.size());
+    for (std::string_view line : lines) {
+        entries.push_back(ReadVocabularyLine(line));
+    }
+    return entries;
+}
+
+// The question number within the whole list: the word it falls into.
+std::size_t WordOf(const std::vector<std::size_t>& ends, std::size_t number) {
+    return static_cast<std::size_t>(std::upper_bound(ends.begin(), ends.end(), number) -
+                                    ends.begin());
+}
+
+// The line without blanks at either end: ASCII blanks and no-break spaces,
+// as the reader counts them.
+std::string_view Trimmed(std::string_view line) {
+    constexpr std::string_view NoBreakSpace = "\xC2\xA0";
+    const auto blank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+    };
+    for (bool trimmed = true; trimmed && !line.empty();) {
+        trimmed = false;
+        if (blank(line.front()) || blank(line.back())) {
+            line = blank(line.front()) ? line.substr(1) : line.substr(0, line.size() - 1);
+            trimmed = true;
+        } else if (line.starts_with(NoBreakSpace)) {
+            line.remove_prefix(NoBreakSpace.size());
+            trimmed = true;
+        } else if (line.ends_with(NoBreakSpace)) {
+            line.remove_suffix(NoBreakSpace.size());
+            trimmed = true;
+        }
+    }
+    return line;
+}
+
+// Lines are named in the hint with at most this many characters.
+constexpr std::size_t QuotedChars = 40;
+
+} // namespace
+
+std::size_t TDrawWithoutRepetition::Next(TRandom& random) {
+    if (Drawn == Size) {
+        Drawn = 0;
+        Moved.clear();
+    }
+    const auto at = [this](std::size_t place) {
+        const auto found = Moved.find(place);
+        return found == Moved.end() ? place : found->second;
+    };
+    std::size_t place = Drawn + Draw(random, static_cast<std::uint32_t>(Size - Drawn));
+    // A new round does not begin with the question that ended the last.
+    while (Drawn == 0 && Size > 1 && at(place) == Last) {
+        place = Draw(random, static_cast<std::uint32_t>(Size));
+    }
+    const std::size_t number = at(place);
+    Last = number;
+    Moved[place] = at(Drawn);
+    ++Drawn;
+    return number;
+}
+
+const std::vector<TVocabularyEntry>& BasicVerbEntries() {
+    static const std::vector<TVocabularyEntry> entries = ReadLines(BasicVerbLines());
+    return entries;
+}
+
+const std::vector<TVocabularyEntry>& BasicNounEntries() {
+    static const std::vector<TVocabularyEntry> entries = ReadLines(BasicNounLines());
+    return entries;
+}
+
+std::size_t NounGroupOf(TDeclClass declClass) {
+    switch (declClass) {
+    case aoFeminine:
+    case aoMasculine:
+    case aoMasculine2:
+    case aoNeuter:
+        return groupAO;
+    case eDeclension:
+        return groupE;
+    case uMascFem:
+    case uNeuter:
+        return groupU;
+    case kMascFem:
+    case kMascFem2:
+    case kNeuter:
+        return groupConsonant;
+    case mixedClass:
+        return groupMixed;
+    case iMascFem:
+    case iNeuter:
+        return groupI;
+    case undeterminedClass:
+        break;
+    }
+    return NounGroupCount;
+}
+
+TVerbWordQuestions::TVerbWordQuestions(std::span<const TVocabularyEntry> entries,
+                                       const TVerbQuizChoices& choices) {
+    for (std::uint8_t lacks = 0; lacks < Cells.size(); ++lacks) {
+        for (std::uint8_t tense = 0; tense < VerbTenseCount; ++tense) {
+            for (std::uint8_t cell = 0; cell < VerbCellCount; ++cell) {
+                // A future tense has one active and one passive box, asked
+                // under the indicative cells.
+                const bool exists = !IsFutureTense(tense) || cell == cellActiveIndicative ||
+                                    cell == cellPassiveIndicative;
+                if (exists && choices.Cells[tense][cell] && Admits(lacks, tense, cell)) {
+                    Cells[lacks].push_back({tense, cell});
+                }
+            }
+        }
+    }
+    AnyCell = !Cells[0].empty();
+    // The same word twice would ask the same questions twice.
+    std::unordered_set<std::string_view> seen;
+    std::size_t total = 0;
+    for (const TVocabularyEntry& entry : entries) {
+        if (entry.Kind != TVocabularyKind::Verb) {
+            continue;
+        }
+        ++VerbCount;
+        const bool admitted = entry.IrregularForms != nullptr
+                                  ? choices.Irregular
+                                  : ClassBoxOf(entry.Conjugation) < VerbClassCount &&
+                                        choices.Classes[ClassBoxOf(entry.Conjugation)];
+        if (!admitted || !seen.insert(entry.Headword).second) {
+            continue;
+        }
+        const std::uint8_t lacks = LacksOf(entry);
+        total += Cells[lacks].size() * MaxPerson;
+        Words.push_back(&entry);
+        Kinds.push_back(lacks);
+        Ends.push_back(total);
+    }
+    Draws = TDrawWithoutRepetition(total);
+}
+
+std::string TVerbWordQuestions::Shortage() const {
+    if (QuestionCount() > 0) {
+        return {};
+    }
+    if (VerbCount == 0) {
+        return "Die Liste enthält kein Verb, das sich abfragen lässt.";
+    }
+    if (Words.empty()) {
+        return "Kein Verb der Liste gehört zu den angekreuzten Konjugationen.";
+    }
+    if (!AnyCell) {
+        return "Keine Zeit angekreuzt.";
+    }
+    return "Diese Verben haben keine der angekreuzten Formen (kein Passiv).";
+}
+
+std::unique_ptr<TQuizQuestion> TVerbWordQuestions::Next(TQuizQuestion* prev, TRandom& random) {
+    if (QuestionCount() == 0) {
+        return nullptr;
+    }
+    const std::size_t number = Draws.Next(random);
+    const std::size_t word = WordOf(Ends, number);
+    const std::size_t within = number - (word == 0 ? 0 : Ends[word - 1]);
+    const TCell& cell = Cells[Kinds[word]][within / MaxPerson];
+    const auto person = static_cast<std::uint8_t>(within % MaxPerson + 1);
+    const TVocabularyEntry& entry = *Words[word];
+
+    auto question = std::make_unique<TQuizQuestion>();
+    question->Prev = prev;
+    question->CorrectAnswer = VerbAnswer(VerbOf(entry), cell.Tense, cell.Cell, person);
+    question->QuestionText = VerbQuestionText(cell.Tense, cell.Cell, person, entry.Headword);
+    return question;
+}
+
+TNounWordQuestions::TNounWordQuestions(std::span<const TVocabularyEntry> entries,
+                                       const TNounQuizChoices& choices) {
+    std::unordered_set<std::string_view> seen;
+    for (const TVocabularyEntry& entry : entries) {
+        if (entry.Kind != TVocabularyKind::Noun) {
+            continue;
+        }
+        ++NounCount;
+        const std::size_t group = NounGroupOf(entry.DeclClass);
+        if (group < NounGroupCount && choices.Groups[group] && seen.insert(entry.Headword).second) {
+            Words.push_back(&entry);
+        }
+    }
+    Draws = TDrawWithoutRepetition(Words.size() * NounCaseCount);
+}
+
+std::string TNounWordQuestions::Shortage() const {
+    if (QuestionCount() > 0) {
+        return {};
+    }
+    if (NounCount == 0) {
+        return "Die Liste enthält kein Substantiv, das sich abfragen lässt.";
+    }
+    return "Kein Substantiv der Liste gehört zu den angekreuzten Deklinationen.";
+}
+
+std::unique_ptr<TQuizQuestion> TNounWordQuestions::Next(TQuizQuestion* prev, TRandom& random) {
+    if (QuestionCount() == 0) {
+        return nullptr;
+    }
+    const std::size_t number = Draws.Next(random);
+    const TVocabularyEntry& entry = *Words[number / NounCaseCount];
+    const std::size_t caseNumber = number % NounCaseCount;
+    TNoun noun = NounOf(entry);
+
+    auto question = std::make_unique<TQuizQuestion>();
+    question->Prev = prev;
+    question->CorrectAnswer =
+        CutToChars(GetNounForm(noun, static_cast<std::uint8_t>(caseNumber + 1)), MaxQuizTextChars);
+    question->QuestionText = NounQuestionText(caseNumber, entry.Headword);
+    return question;
+}
+
+TWordList ReadWordList(std::string_view text, TVocabularyKind kind) {
+    TWordList list;
+    std::string refusals;
+    std::size_t lineNumber = 0;
+    while (!text.empty() || lineNumber == 0) {
+        ++lineNumber;
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        const std::string_view line = Trimmed(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
+        if (line.empty()) {
+            continue;
+        }
+        TVocabularyEntry entry = ReadVocabularyLine(line);
+        std::string why;
+        if (entry.Kind == kind) {
+            list.Usable.push_back(std::move(entry));
+            continue;
+        }
+        if (entry.Kind == TVocabularyKind::Refused) {
+            why = entry.Message;
+        } else if (entry.Kind == TVocabularyKind::Noun) {
+            why = "Das ist ein Substantiv; diese Liste ist für Verben.";
+        } else {
+            why = "Das ist ein Verb; diese Liste ist für Substantive.";
+        }
+        refusals += "\nZeile " + std::to_string(lineNumber) + " (";
+        refusals += std::string(FirstChars(line, QuotedChars));
+        refusals += CharCount(line) > QuotedChars ? "…): " : "): ";
+        refusals += why;
+    }
+    const std::size_t usable = list.Usable.size();
+    list.Hint =
+        usable == 1 ? "1 Zeile verwendbar." : std::to_string(usable) + " Zeilen verwendbar.";
+    list.Hint += refusals;
+    return list;
+}
+
+} // namespace sermora

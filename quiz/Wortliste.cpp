@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "quiz/Wortliste.h"
+
+#include "grammar/Utf8.h"
+#include "quiz/WordQuestions.h"
+
+#include "ui_Wortliste.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QTextCursor>
+
+namespace sermora {
+
+namespace {
+
+// Where the window appears the first time; the settings windows stand
+// further left.
+constexpr QPoint StartPosition(460, 120);
+
+// Larger files are refused: no word list comes near this.
+constexpr qint64 MaxFileBytes = 1024 * 1024;
+
+// The help topic of both list windows.
+constexpr int WordListHelpContext = 36;
+
+} // namespace
+
+TWortliste::TWortliste(TVocabularyKind kind, QWidget* parent)
+    : TFixedDialog(parent, TStartPosition::Given, WordListHelpContext), ListKind(kind),
+      Form(std::make_unique<Ui::TWortliste>()) {
+    Form->setupUi(this);
+    FixClientArea();
+    setObjectName(QStringLiteral("TWortliste"));
+    move(StartPosition);
+    if (kind == TVocabularyKind::Verb) {
+        setWindowTitle(QStringLiteral("Eigene Liste: Verben"));
+        Form->Vokabeln->setPlaceholderText(
+            QStringLiteral("laudare, laudo, laudavi, laudatum: loben\n"
+                           "monēre, moneō, monuī, monitum: mahnen"));
+    } else {
+        setWindowTitle(QStringLiteral("Eigene Liste: Substantive"));
+        Form->Vokabeln->setPlaceholderText(
+            QStringLiteral("urbs, urbis f.: Stadt\nmare, maris n.: Meer"));
+    }
+    connect(Form->Vokabeln, &QPlainTextEdit::textChanged, this, &TWortliste::ReadLines);
+    connect(Form->DateiLaden, &QPushButton::clicked, this, &TWortliste::LoadButtonClick);
+}
+
+TWortliste::~TWortliste() = default;
+
+void TWortliste::ReadLines() {
+    FileMessage.clear();
+    TWordList list = ReadWordList(Form->Vokabeln->toPlainText().toStdString(), ListKind);
+    Usable = std::move(list.Usable);
+    Form->ListeHinweis->setText(QString::fromStdString(list.Hint));
+}
+
+bool TWortliste::LoadFile(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    QFile file(path);
+    QString trouble;
+    QByteArray bytes;
+    if (!file.open(QIODevice::ReadOnly)) {
+        trouble = QStringLiteral("Die Datei „%1“ lässt sich nicht lesen.").arg(name);
+    } else if (file.size() > MaxFileBytes) {
+        trouble = QStringLiteral("Die Datei „%1“ ist zu groß für eine Wortliste (mehr als 1 MB).")
+                      .arg(name);
+    } else {
+        bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            trouble = QStringLiteral("Die Datei „%1“ lässt sich nicht lesen.").arg(name);
+        } else if (!IsValidUtf8(std::string_view(bytes.constData(), bytes.size()))) {
+            trouble = QStringLiteral("Die Datei „%1“ ist kein UTF-8-Text; bitte als UTF-8 "
+                                     "speichern und noch einmal laden.")
+                          .arg(name);
+        }
+    }
+    if (!trouble.isEmpty()) {
+        ReadLines();
+        FileMessage = trouble;
+        Form->ListeHinweis->setText(FileMessage + QLatin1Char('\n') + Form->ListeHinweis->text());
+        return false;
+    }
+    QString text = QString::fromUtf8(bytes);
+    if (text.startsWith(QChar(0xFEFF))) {
+        text.remove(0, 1);
+    }
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // Appended, so that nothing typed before is lost; one undo takes it back.
+    QTextCursor cursor(Form->Vokabeln->document());
+    cursor.movePosition(QTextCursor::End);
+    if (!Form->Vokabeln->document()->isEmpty() && !Form->Vokabeln->toPlainText().endsWith('\n')) {
+        text.prepend(QLatin1Char('\n'));
+    }
+    cursor.insertText(text);
+    return true;
+}
+
+void TWortliste::LoadButtonClick() {
+    if (FileDialog == nullptr) {
+        FileDialog = new QFileDialog(this, QStringLiteral("Wortliste laden"), QString(),
+                                     QStringLiteral("Textdateien (*.txt);;Alle Dateien (*)"));
+        FileDialog->setObjectName(QStringLiteral("DateiDialog"));
+        FileDialog->setOption(QFileDialog::DontUseNativeDialog);
+        FileDialog->setFileMode(QFileDialog::ExistingFile);
+        connect(FileDialog, &QFileDialog::fileSelected, this,
+                [this](const QString& path) { LoadFile(path); });
+    }
+    FileDialog->open();
+}
+
+} // namespace sermora

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The own list of a quiz: vocabulary lines typed, pasted or loaded from a
+// UTF-8 text file, one per line. A hint under the lines says, while the
+// pupil types, how many lines the quiz can use and why each other line is
+// not usable. The list lives as long as the program and is not saved.
+
+#include "app/FixedDialog.h"
+#include "grammar/Vocabulary.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QFileDialog;
+namespace Ui {
+class TWortliste;
+}
+
+namespace sermora {
+
+class TWortliste : public TFixedDialog {
+    Q_OBJECT
+
+public:
+    // `kind` is Verb for the verb quiz's list, Noun for the noun quiz's.
+    TWortliste(TVocabularyKind kind, QWidget* parent = nullptr);
+    ~TWortliste() override;
+
+    // Verb or Noun: which quiz the list is for.
+    TVocabularyKind Kind() const { return ListKind; }
+
+    // The usable lines, read as the pupil typed them.
+    const std::vector<TVocabularyEntry>& Entries() const { return Usable; }
+
+    // Adds the lines of a UTF-8 text file after those already in the list
+    // (undoable in the edit). A file that cannot be read or is not UTF-8
+    // changes nothing and says so at the top of the hint; false then.
+    bool LoadFile(const QString& path);
+
+    // "&Datei laden...": opens the file dialog (modal to this window, made
+    // on first use); the file chosen goes to LoadFile.
+    void LoadButtonClick();
+
+private:
+    void ReadLines();
+
+    TVocabularyKind ListKind;
+    QPointer<QFileDialog> FileDialog;
+    std::unique_ptr<Ui::TWortliste> Form;
+    std::vector<TVocabularyEntry> Usable;
+    // The last file's trouble, shown above the hint until the lines change.
+    QString FileMessage;
+};
+
+} // namespace sermora
