@@ -34,8 +34,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPrintDialog>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -1466,6 +1466,10 @@ void TMonkey::CheckHints(QStringList& faults) const {
             hint->geometry().bottom() >= hint->window()->height()) {
             faults << QStringLiteral("%1/VokabelHinweis is cut off: \"%2\"")
                           .arg(QLatin1String(window), hint->text());
+        }
+    }
+}
+
 // The hint of a list window agrees with its lines: the usable ones
 // counted, every other non-blank line named.
 void TMonkey::CheckLists(QStringList& faults) const {
@@ -1850,12 +1854,9 @@ void TestMonkey::walk() {
     }
     qInfo().noquote() << QStringLiteral(
                              "%1 steps, seed %2, %3 s, peak %4 MiB; %5; %6 runs started, "
-                             "%7 answers, %8 evaluations; windows seen: %9; "
-                             "message boxes closed: %10; menus that did not open: %11; "
-                             "vocabulary lines taken: %12")
-                             "%7 answers, %8 evaluations, %12 runs over word lists; windows "
-                             "seen: %9; "
-                             "message boxes closed: %10; menus that did not open: %11")
+                             "%7 answers, %8 evaluations, %13 runs over word lists; windows "
+                             "seen: %9; message boxes closed: %10; menus that did not open: "
+                             "%11; vocabulary lines taken: %12")
                              .arg(steps)
                              .arg(seed)
                              .arg(clock.elapsed() / 1000.0, 0, 'f', 1)
@@ -1867,7 +1868,7 @@ void TestMonkey::walk() {
                              .arg(seen.WindowsSeen.size())
                              .arg(boxes.isEmpty() ? QStringLiteral("none") : boxes.join("; "))
                              .arg(seen.MenusNotOpened)
-                             .arg(seen.LinesTaken);
+                             .arg(seen.LinesTaken)
                              .arg(seen.WordRuns);
     // A walk of this length that never got somewhere says more about the
     // walk than about the program: every window, both quizzes run and
