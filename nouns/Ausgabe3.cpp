@@ -3,6 +3,8 @@
 
 #include "ui_Ausgabe3.h"
 
+#include <algorithm>
+
 namespace sermora {
 
 TAusgabeDeklination::TAusgabeDeklination(TProgramWindows& /*windows*/, QWidget* parent)
@@ -12,6 +14,8 @@ TAusgabeDeklination::TAusgabeDeklination(TProgramWindows& /*windows*/, QWidget* 
     FixClientArea();
     FormLabels = {Form->Label1, Form->Label2, Form->Label3, Form->Label4, Form->Label5,
                   Form->Label6, Form->Label7, Form->Label8, Form->Label9, Form->Label10};
+    DesignedSize = size();
+    DesignedFormWidth = Form->Label1->width();
 }
 
 TAusgabeDeklination::~TAusgabeDeklination() = default;
@@ -19,7 +23,22 @@ TAusgabeDeklination::~TAusgabeDeklination() = default;
 void TAusgabeDeklination::ShowForm(std::uint8_t formNumber, const std::string& form) {
     if (formNumber >= 1 && formNumber <= FormLabels.size()) {
         FormLabels[formNumber - 1]->setText(QString::fromStdString(form));
+        FitForms();
     }
+}
+
+void TAusgabeDeklination::FitForms() {
+    int extra = 0;
+    for (QLabel* label : FormLabels) {
+        // The labels' font comes from their style sheet, set on polishing.
+        label->ensurePolished();
+        extra = std::max(extra,
+                         label->fontMetrics().horizontalAdvance(label->text()) - DesignedFormWidth);
+    }
+    for (QLabel* label : FormLabels) {
+        label->resize(DesignedFormWidth + extra, label->height());
+    }
+    ResizeClientArea(DesignedSize + QSize(extra, 0));
 }
 
 } // namespace sermora

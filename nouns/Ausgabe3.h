@@ -5,6 +5,8 @@
 
 #include "app/FixedDialog.h"
 
+#include <QSize>
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -31,9 +33,15 @@ public:
     void ShowForm(std::uint8_t formNumber, const std::string& form);
 
 private:
+    // Widens the form column, and the window, just as far as the widest
+    // form needs; forms that fit leave the designed geometry.
+    void FitForms();
+
     std::unique_ptr<::Ui::TAusgabeDeklination> Form;
     // Label1 to Label10: form number N in FormLabels[N - 1].
     std::array<QLabel*, 10> FormLabels{};
+    QSize DesignedSize;
+    int DesignedFormWidth = 0;
 };
 
 } // namespace sermora
