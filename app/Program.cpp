@@ -3,6 +3,7 @@
 
 #include "app/AboutWindow.h"
 #include "app/Accessibility.h"
+#include "app/FixedDialog.h"
 #include "app/MainWindowNew.h"
 #include "app/MenuImages.h"
 #include "nouns/Ausgabe3.h"
@@ -49,6 +50,10 @@ Program::Program(std::uint32_t seed) : Random(seed), Windows(Random) {
     // has; Arial and Times New Roman already map to Liberation Sans and
     // Serif through fontconfig.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    // The form font is the program's font as well: a control made before its
+    // window's font reaches it (a line edit lays out its text at once) would
+    // otherwise load the platform's default family, which no window shows.
+    QGuiApplication::setFont(FormFont());
     QCoreApplication::setApplicationName(QStringLiteral("Sermora!"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.02"));
     QGuiApplication::setWindowIcon(ProgramIcon());
