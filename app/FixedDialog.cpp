@@ -42,7 +42,31 @@ void MoveTabStop(QAbstractButton* checked) {
     }
 }
 
+// Sets the deferred style sheet of a control as it is polished.
+class TLookSheets : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Polish) {
+            auto* control = static_cast<QWidget*>(watched);
+            control->removeEventFilter(this);
+            control->setStyleSheet(control->property("lookSheet").toString());
+        }
+        return false;
+    }
+};
+
 } // namespace
+
+void DeferLookSheets(QWidget* window) {
+    auto* sheets = new TLookSheets(window);
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->property("lookSheet").isValid()) {
+            control->installEventFilter(sheets);
+        }
+    }
+}
 
 void TabToCheckedRadioButtons(QWidget* window) {
     for (QRadioButton* button : window->findChildren<QRadioButton*>()) {

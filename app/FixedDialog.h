@@ -58,6 +58,13 @@ Qt::WindowFlags FixedWindowFlags(Qt::WindowType type);
 // start is the first one whether checked or not).
 void TabToCheckedRadioButtons(QWidget* window);
 
+// Gives each control of `window` that carries the dynamic property
+// "lookSheet" (set in the form) that text as its style sheet when the
+// control is first polished, that is when it is first shown or measured,
+// rather than when the window is made: a style sheet costs time and memory
+// as soon as it is set, and most windows are never opened in a session.
+void DeferLookSheets(QWidget* window);
+
 // Font of every control that sets none of its own: "MS Sans Serif" with a
 // character height of 11 pixels (the program maps the family to an
 // installed sans serif at start-up).

@@ -31,8 +31,15 @@ constexpr double Goal = 1.15;
 
 struct TStart {
     double Ms = 0;
+    // Processor time of the child (user and system), which a busy machine
+    // disturbs less than the wall time.
+    double CpuMs = 0;
     double PeakMiB = 0;
 };
+
+double Milliseconds(const timeval& time) {
+    return static_cast<double>(time.tv_sec) * 1000.0 + static_cast<double>(time.tv_usec) / 1000.0;
+}
 
 // One start of `program`; false if it did not report a shown window.
 bool StartOnce(const std::string& program, TStart& start) {
@@ -62,6 +69,7 @@ bool StartOnce(const std::string& program, TStart& start) {
     rusage usage{};
     wait4(child, &status, 0, &usage);
     start.Ms = std::chrono::duration<double, std::milli>(end - begin).count();
+    start.CpuMs = Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime);
     start.PeakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
     return reported && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
@@ -90,7 +98,7 @@ int main(int argc, char* argv[]) {
     const std::string folder = OwnFolder();
     const std::array<std::string, 2> programs{folder + "sermora", folder + "sermora_bare_qt"};
     const std::array<const char*, 2> names{"Sermora", "bare Qt"};
-    std::array<std::vector<double>, 2> ms, peak;
+    std::array<std::vector<double>, 2> ms, cpu, peak;
     // One start of each before timing, so that both find the libraries and
     // fonts in the page cache.
     for (const std::string& program : programs) {
@@ -110,19 +118,25 @@ int main(int argc, char* argv[]) {
                 return 1;
             }
             ms[which].push_back(start.Ms);
+            cpu[which].push_back(start.CpuMs);
             peak[which].push_back(start.PeakMiB);
         }
-        std::printf("run %2d: Sermora %6.1f ms %5.1f MiB, bare Qt %6.1f ms %5.1f MiB\n", run,
-                    ms[0].back(), peak[0].back(), ms[1].back(), peak[1].back());
+        std::printf("run %2d: Sermora %6.1f ms (processor %6.1f ms) %5.1f MiB, bare Qt %6.1f ms "
+                    "(processor %6.1f ms) %5.1f MiB\n",
+                    run, ms[0].back(), cpu[0].back(), peak[0].back(), ms[1].back(), cpu[1].back(),
+                    peak[1].back());
     }
     const double timeRatio = Median(ms[0]) / Median(ms[1]);
     const double memoryRatio = Median(peak[0]) / Median(peak[1]);
     for (std::size_t p = 0; p < programs.size(); ++p) {
-        std::printf("median of %d, %-7s: %6.1f ms to the first window shown, peak %5.1f MiB\n",
-                    runs, names[p], Median(ms[p]), Median(peak[p]));
+        std::printf("median of %d, %-7s: %6.1f ms to the first window shown (processor %6.1f ms), "
+                    "peak %5.1f MiB\n",
+                    runs, names[p], Median(ms[p]), Median(cpu[p]), Median(peak[p]));
     }
-    std::printf("ratio Sermora / bare Qt: time %.2f, memory %.2f (goal: at most %.2f each) %s\n",
+    std::printf("ratio Sermora / bare Qt: time %.2f, memory %.2f (goal: at most %.2f each) %s; "
+                "processor time %.2f\n",
                 timeRatio, memoryRatio, Goal,
-                timeRatio <= Goal && memoryRatio <= Goal ? "met" : "MISSED");
+                timeRatio <= Goal && memoryRatio <= Goal ? "met" : "MISSED",
+                Median(cpu[0]) / Median(cpu[1]));
     return timeRatio <= Goal && memoryRatio <= Goal ? 0 : 2;
 }

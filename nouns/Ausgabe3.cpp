@@ -12,6 +12,7 @@ TAusgabeDeklination::TAusgabeDeklination(TProgramWindows& /*windows*/, QWidget* 
       Form(std::make_unique<::Ui::TAusgabeDeklination>()) {
     Form->setupUi(this);
     FixClientArea();
+    DeferLookSheets(this);
     FormLabels = {Form->Label1, Form->Label2, Form->Label3, Form->Label4, Form->Label5,
                   Form->Label6, Form->Label7, Form->Label8, Form->Label9, Form->Label10};
     DesignedSize = size();

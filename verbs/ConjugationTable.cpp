@@ -55,6 +55,7 @@ TConjugationTable::TConjugationTable(const TConjugationTableKind& kind, QWidget*
       Form(std::make_unique<::Ui::TConjugationTable>()), Passive(kind.Passive) {
     Form->setupUi(this);
     FixClientArea();
+    DeferLookSheets(this);
     setObjectName(QString::fromLatin1(kind.ObjectName));
     setWindowTitle(QString::fromLatin1(kind.Caption));
     move(kind.StartPosition);
