@@ -21,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
 
@@ -61,6 +62,10 @@ Program::Program(std::uint32_t seed) : Random(seed), Windows(Random) {
     QGuiApplication::setDesktopFileName(QStringLiteral(SERMORA_APP_ID));
 
     MainWindow = std::make_unique<TMainWindowForm>(Windows);
+    // Polished now, before the other windows become its children: a widget
+    // polished for the first time polishes all its children too, and with
+    // them every hidden window and each of its controls.
+    MainWindow->ensurePolished();
     MainWindow->SetHelpFile(DefaultHelpFile());
     Windows.MainWindowForm = MainWindow.get();
     QWidget* main = MainWindow.get();
@@ -77,6 +82,11 @@ Program::Program(std::uint32_t seed) : Random(seed), Windows(Random) {
     Windows.QuizEinstellungen = new TQuizEinstellungen(Windows, main);
     Windows.NounQuizControl = new TNounQuizControl(Windows, main);
     Windows.Frageform2 = new TFrageform2(Windows, main);
+
+    // Qt polishes every new widget at the first turn of the event loop
+    // (style, fonts, style sheets); a hidden window is polished when it is
+    // first shown instead.
+    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
 
     // Screen readers announce every control by its caption and hint.
     NameControls(main);
