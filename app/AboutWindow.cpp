@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AboutWindow.h"
 
+#include "app/FixedDialog.h"
 #include "app/MenuImages.h"
 #include "app/ProgramWindows.h"
 
@@ -18,8 +19,7 @@ TAboutBox::TAboutBox(TProgramWindows& windows, QWidget* parent)
     setFont(font);
     Form->setupUi(this);
     setObjectName(QStringLiteral("TAboutBox"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(FixedWindowFlags(Qt::Dialog));
     setFixedSize(size());
     // No help topic of its own.
     setProperty("helpContext", 0);

@@ -20,6 +20,10 @@ public:
         Given,
         // In the middle of the desktop.
         DesktopCentre,
+        // Level with a window centred on the desktop, just right of it (as
+        // far right as the screen allows), so that a twin window in the
+        // middle stays visible beside it.
+        RightOfDesktopCentre,
     };
 
 protected:
@@ -31,6 +35,9 @@ protected:
     // the form's controls are in place.
     void FixClientArea();
 
+    // Changes the client area of a window whose size is fixed.
+    void ResizeClientArea(QSize size);
+
     void showEvent(QShowEvent* event) override;
     // These windows have no cancel button, so Escape does nothing; it would
     // otherwise hide the window behind the back of its close handler.
@@ -40,6 +47,23 @@ private:
     TStartPosition Start;
     bool ShownBefore = false;
 };
+
+// Window flags of a window whose size is fixed: a title bar with the close
+// button only (no minimise or maximise button), for a window of `type`.
+Qt::WindowFlags FixedWindowFlags(Qt::WindowType type);
+
+// Makes Tab reach each exclusive group of radio buttons in `window` on its
+// checked button, now and whenever the choice changes (Qt gives such a
+// group one tab stop, the button that last had the focus, which at the
+// start is the first one whether checked or not).
+void TabToCheckedRadioButtons(QWidget* window);
+
+// Gives each control of `window` that carries the dynamic property
+// "lookSheet" (set in the form) that text as its style sheet when the
+// control is first polished, that is when it is first shown or measured,
+// rather than when the window is made: a style sheet costs time and memory
+// as soon as it is set, and most windows are never opened in a session.
+void DeferLookSheets(QWidget* window);
 
 // Font of every control that sets none of its own: "MS Sans Serif" with a
 // character height of 11 pixels (the program maps the family to an

@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -76,6 +77,8 @@ THelpViewer::THelpViewer(const QString& helpFile, QWidget* parent)
     : QWidget(parent, Qt::Window), HelpFileName(helpFile) {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(QStringLiteral("Sermora! – Hilfe"));
+    // The desktop's font, not the small font of the program's forms.
+    setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
     BuildWindow();
     resize(StartWidth, StartHeight);
 }

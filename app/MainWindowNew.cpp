@@ -2,6 +2,7 @@
 #include "app/MainWindowNew.h"
 
 #include "app/AboutWindow.h"
+#include "app/FixedDialog.h"
 #include "app/HelpViewer.h"
 #include "app/MenuImages.h"
 #include "app/ProgramWindows.h"
@@ -108,6 +109,7 @@ TMainWindowForm::TMainWindowForm(TProgramWindows& windows, QWidget* parent)
     SetUpToolBar();
     SetUpStatusBar();
     FixClientArea();
+    setWindowFlags(FixedWindowFlags(Qt::Window));
     CentreOnDesktop();
     FormCreate();
 }

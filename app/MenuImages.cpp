@@ -1,7 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MenuImages.h"
 
+#include <QApplication>
+#include <QHash>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
+#include <QSvgRenderer>
+
 #include <array>
+#include <memory>
 
 namespace sermora {
 
@@ -24,6 +34,60 @@ constexpr std::array<const char*, MenuImageCount> MenuImageFiles = {
     ":/images/print.svg",             // 11
 };
 
+// An icon drawn from an SVG file only when a pixmap of it is first asked
+// for, in that size; Qt's own SVG icon engine would read and parse the file
+// as soon as the icon is made, long before most of them are ever shown.
+class TSvgIcon : public QIconEngine {
+public:
+    explicit TSvgIcon(QString file) : File(std::move(file)) {}
+
+    QIconEngine* clone() const override { return new TSvgIcon(File); }
+    QString key() const override { return QStringLiteral("TSvgIcon"); }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State /*state*/) override {
+        const QString cacheKey =
+            QStringLiteral("%1x%2/%3").arg(size.width()).arg(size.height()).arg(int(mode));
+        const auto cached = Drawn.constFind(cacheKey);
+        if (cached != Drawn.constEnd()) {
+            return *cached;
+        }
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        if (Renderer == nullptr) {
+            Renderer = std::make_unique<QSvgRenderer>(File);
+        }
+        {
+            QPainter painter(&pixmap);
+            Renderer->render(&painter);
+        }
+        if (mode != QIcon::Normal && mode != QIcon::Active) {
+            // Greyed the way the style greys every other picture.
+            QStyleOption option;
+            pixmap = QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
+        }
+        Drawn.insert(cacheKey, pixmap);
+        return pixmap;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal scale = painter->device()->devicePixelRatio();
+        QPixmap drawn = pixmap(rect.size() * scale, mode, state);
+        drawn.setDevicePixelRatio(scale);
+        painter->drawPixmap(rect, drawn);
+    }
+
+private:
+    QString File;
+    // Read once, at the first pixmap; every size is drawn from it.
+    std::unique_ptr<QSvgRenderer> Renderer;
+    QHash<QString, QPixmap> Drawn;
+};
+
+QIcon SvgIcon(const QString& file) {
+    return QIcon(new TSvgIcon(file));
+}
+
 } // namespace
 
 QIcon MenuImage(int index) {
@@ -31,15 +95,15 @@ QIcon MenuImage(int index) {
         return {};
     }
     const char* file = MenuImageFiles[static_cast<std::size_t>(index)];
-    return file == nullptr ? QIcon() : QIcon(QString::fromLatin1(file));
+    return file == nullptr ? QIcon() : SvgIcon(QString::fromLatin1(file));
 }
 
 QIcon ProgramIcon() {
-    return QIcon(QStringLiteral(":/images/sermora.svg"));
+    return SvgIcon(QStringLiteral(":/images/sermora.svg"));
 }
 
 QIcon AboutPicture() {
-    return QIcon(QStringLiteral(":/images/about.svg"));
+    return SvgIcon(QStringLiteral(":/images/about.svg"));
 }
 
 } // namespace sermora

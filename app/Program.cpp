@@ -3,6 +3,7 @@
 
 #include "app/AboutWindow.h"
 #include "app/Accessibility.h"
+#include "app/FixedDialog.h"
 #include "app/MainWindowNew.h"
 #include "app/MenuImages.h"
 #include "nouns/Ausgabe3.h"
@@ -21,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
 
@@ -50,6 +52,10 @@ Program::Program(std::uint32_t seed) : Random(seed), Windows(Random) {
     // has; Arial and Times New Roman already map to Liberation Sans and
     // Serif through fontconfig.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    // The form font is the program's font as well: a control made before its
+    // window's font reaches it (a line edit lays out its text at once) would
+    // otherwise load the platform's default family, which no window shows.
+    QGuiApplication::setFont(FormFont());
     QCoreApplication::setApplicationName(QStringLiteral("Sermora!"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.02"));
     QGuiApplication::setWindowIcon(ProgramIcon());
@@ -57,6 +63,10 @@ Program::Program(std::uint32_t seed) : Random(seed), Windows(Random) {
     QGuiApplication::setDesktopFileName(QStringLiteral(SERMORA_APP_ID));
 
     MainWindow = std::make_unique<TMainWindowForm>(Windows);
+    // Polished now, before the other windows become its children: a widget
+    // polished for the first time polishes all its children too, and with
+    // them every hidden window and each of its controls.
+    MainWindow->ensurePolished();
     MainWindow->SetHelpFile(DefaultHelpFile());
     Windows.MainWindowForm = MainWindow.get();
     QWidget* main = MainWindow.get();
@@ -75,6 +85,11 @@ Program::Program(std::uint32_t seed) : Random(seed), Windows(Random) {
     Windows.Frageform2 = new TFrageform2(Windows, main);
     Windows.VerbWortliste = new TWortliste(TVocabularyKind::Verb, main);
     Windows.NounWortliste = new TWortliste(TVocabularyKind::Noun, main);
+
+    // Qt polishes every new widget at the first turn of the event loop
+    // (style, fonts, style sheets); a hidden window is polished when it is
+    // first shown instead.
+    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
 
     // Screen readers announce every control by its caption and hint.
     NameControls(main);

@@ -1,25 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up time and peak memory of the program, headless.
+// Start-up of the program beside a bare Qt Widgets program on one X server.
 //
-//   sermora_startup [runs]    starts itself `runs` times (default 11) and
-//                             prints every run and the medians
-//   sermora_startup --once    one start: prints one line of figures
+//   sermora_startup [runs]
 //
-// One start is what main() does up to the event loop: the application
-// object, the program with all fourteen windows, the main window shown
-// (exposed on the offscreen platform). Each run is a fresh process, so
-// that every start pays for fonts, styles and pictures again and the peak
-// resident memory (getrusage ru_maxrss) is that of one start alone.
-
-#include "app/MainWindowNew.h"
-#include "app/Program.h"
-#include "app/ProgramWindows.h"
-
-#include <QApplication>
-#include <QWidget>
-#include <QWindow>
+// Needs an X display (DISPLAY; run it under xvfb-run). Starts the program
+// (bin/sermora) and the yardstick (bin/sermora_bare_qt, one empty main
+// window with a menu bar) `runs` times each (default 7), taking turns, and
+// times each start from before the process is created to its first window
+// exposed and painted; the peak resident memory is that of the child up to
+// that moment. Prints every run, both medians and the ratios of the
+// program to the yardstick (goal: at most 1.15 in time and in memory).
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,7 +20,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -35,93 +27,51 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double MillisecondsBetween(Clock::time_point from, Clock::time_point to) {
-    return std::chrono::duration<double, std::milli>(to - from).count();
-}
+constexpr double Goal = 1.15;
 
-long PeakResidentKiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-// The windows the program made, counted through its own list of them.
-int CreatedWindows(sermora::Program& program) {
-    const sermora::TProgramWindows& w = program.windows();
-    const std::array<const void*, 14> windows = {
-        w.MainWindowForm,  w.VerbenQuiz,         w.Nomenmodulform,  w.AboutBox,
-        w.Verbmodul,       w.AusgabePassiv,      w.AusgabeAktiv,    w.Frageform,
-        w.Quizcontrol,     w.AusgabeDeklination, w.AuswertungsForm, w.QuizEinstellungen,
-        w.NounQuizControl, w.Frageform2};
-    return static_cast<int>(std::count_if(windows.begin(), windows.end(),
-                                          [](const void* window) { return window != nullptr; }));
-}
-
-// The figures of one start, as one line "name=value ...".
 struct TStart {
-    double TotalMs = 0;   // main() to the main window shown
-    double AppMs = 0;     // the application object
-    double ProgramMs = 0; // the fourteen windows
-    double ShowMs = 0;    // showing the main window until it is exposed
-    long PeakKiB = 0;
-    int Windows = 0;
+    double Ms = 0;
+    // Processor time of the child (user and system), which a busy machine
+    // disturbs less than the wall time.
+    double CpuMs = 0;
+    double PeakMiB = 0;
 };
 
-int StartOnce(int argc, char* argv[]) {
-    const Clock::time_point begin = Clock::now();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    const Clock::time_point appMade = Clock::now();
-    sermora::Program program(20240101);
-    const Clock::time_point programMade = Clock::now();
-    program.show();
-    QWidget* main = program.windows().MainWindowForm;
-    while (main->windowHandle() == nullptr || !main->windowHandle()->isExposed()) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    }
-    // The first paint is part of being shown.
-    QCoreApplication::processEvents();
-    const Clock::time_point shown = Clock::now();
-
-    TStart start;
-    start.TotalMs = MillisecondsBetween(begin, shown);
-    start.AppMs = MillisecondsBetween(begin, appMade);
-    start.ProgramMs = MillisecondsBetween(appMade, programMade);
-    start.ShowMs = MillisecondsBetween(programMade, shown);
-    start.PeakKiB = PeakResidentKiB();
-    start.Windows = CreatedWindows(program);
-    std::printf("total_ms=%.2f app_ms=%.2f program_ms=%.2f show_ms=%.2f peak_kib=%ld windows=%d\n",
-                start.TotalMs, start.AppMs, start.ProgramMs, start.ShowMs, start.PeakKiB,
-                start.Windows);
-    return start.Windows == 14 ? 0 : 1;
+double Milliseconds(const timeval& time) {
+    return static_cast<double>(time.tv_sec) * 1000.0 + static_cast<double>(time.tv_usec) / 1000.0;
 }
 
-bool ParseStart(const char* line, TStart& start) {
-    return std::sscanf(line,
-                       "total_ms=%lf app_ms=%lf program_ms=%lf show_ms=%lf peak_kib=%ld windows=%d",
-                       &start.TotalMs, &start.AppMs, &start.ProgramMs, &start.ShowMs,
-                       &start.PeakKiB, &start.Windows) == 6;
-}
-
-// One start in a process of its own, with the wall time of the whole
-// process (loading the libraries included) beside it.
-bool RunChild(const std::string& self, TStart& start, double& processMs) {
-    const std::string command = "'" + self + "' --once";
-    const Clock::time_point begin = Clock::now();
-    FILE* child = popen(command.c_str(), "r");
-    if (child == nullptr) {
+// One start of `program`; false if it did not report a shown window.
+bool StartOnce(const std::string& program, TStart& start) {
+    std::array<int, 2> pipeEnds{};
+    if (pipe(pipeEnds.data()) != 0) {
         return false;
     }
-    std::array<char, 512> line{};
-    bool parsed = false;
-    while (std::fgets(line.data(), static_cast<int>(line.size()), child) != nullptr) {
-        parsed = parsed || ParseStart(line.data(), start);
+    const std::string probe = std::to_string(pipeEnds[1]);
+    const Clock::time_point begin = Clock::now();
+    const pid_t child = fork();
+    if (child < 0) {
+        return false;
     }
-    const int status = pclose(child);
-    processMs = MillisecondsBetween(begin, Clock::now());
-    return parsed && status == 0;
+    if (child == 0) {
+        close(pipeEnds[0]);
+        setenv("SERMORA_STARTUP_PROBE", probe.c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    char shown = 0;
+    const bool reported = read(pipeEnds[0], &shown, 1) == 1;
+    const Clock::time_point end = Clock::now();
+    close(pipeEnds[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    start.Ms = std::chrono::duration<double, std::milli>(end - begin).count();
+    start.CpuMs = Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime);
+    start.PeakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    return reported && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 double Median(std::vector<double> values) {
@@ -130,51 +80,63 @@ double Median(std::vector<double> values) {
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-std::string OwnPath(const char* argv0) {
+std::string OwnFolder() {
     std::array<char, 4096> path{};
     const ssize_t length = readlink("/proc/self/exe", path.data(), path.size() - 1);
-    return length > 0 ? std::string(path.data(), static_cast<std::size_t>(length)) : argv0;
-}
-
-int RunMany(int runs, const char* argv0) {
-    const std::string self = OwnPath(argv0);
-    std::vector<double> total, app, program, show, peak, process;
-    for (int run = 1; run <= runs; ++run) {
-        TStart start;
-        double processMs = 0;
-        if (!RunChild(self, start, processMs)) {
-            std::fprintf(stderr, "run %d failed\n", run);
-            return 1;
-        }
-        std::printf("run %2d: main() to shown %6.1f ms (application %5.1f, windows %5.1f, "
-                    "show %5.1f), whole process %6.1f ms, peak %5.1f MiB\n",
-                    run, start.TotalMs, start.AppMs, start.ProgramMs, start.ShowMs, processMs,
-                    static_cast<double>(start.PeakKiB) / 1024.0);
-        total.push_back(start.TotalMs);
-        app.push_back(start.AppMs);
-        program.push_back(start.ProgramMs);
-        show.push_back(start.ShowMs);
-        process.push_back(processMs);
-        peak.push_back(static_cast<double>(start.PeakKiB) / 1024.0);
-    }
-    std::printf("median of %d: main() to shown %.1f ms (application %.1f, windows %.1f, show "
-                "%.1f), whole process %.1f ms, peak %.1f MiB\n",
-                runs, Median(total), Median(app), Median(program), Median(show), Median(process),
-                Median(peak));
-    // The goals of the program on this kind of machine.
-    const bool fast = Median(total) < 120.0;
-    const bool small = Median(peak) < 60.0;
-    std::printf("goal: under 120 ms %s, under 60 MiB %s\n", fast ? "met" : "MISSED",
-                small ? "met" : "MISSED");
-    return fast && small ? 0 : 2;
+    const std::string self(path.data(), length > 0 ? static_cast<std::size_t>(length) : 0);
+    return self.substr(0, self.rfind('/') + 1);
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc > 1 && std::strcmp(argv[1], "--once") == 0) {
-        return StartOnce(argc, argv);
+    if (std::getenv("DISPLAY") == nullptr) {
+        std::fprintf(stderr, "sermora_startup needs an X display, e.g. xvfb-run -a %s\n", argv[0]);
+        return 1;
     }
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
-    return RunMany(runs, argv[0]);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    const std::string folder = OwnFolder();
+    const std::array<std::string, 2> programs{folder + "sermora", folder + "sermora_bare_qt"};
+    const std::array<const char*, 2> names{"Sermora", "bare Qt"};
+    std::array<std::vector<double>, 2> ms, cpu, peak;
+    // One start of each before timing, so that both find the libraries and
+    // fonts in the page cache.
+    for (const std::string& program : programs) {
+        TStart start;
+        if (!StartOnce(program, start)) {
+            std::fprintf(stderr, "%s did not show a window\n", program.c_str());
+            return 1;
+        }
+    }
+    for (int run = 1; run <= runs; ++run) {
+        for (std::size_t p = 0; p < programs.size(); ++p) {
+            // Taking turns which one goes first evens out a slow moment.
+            const std::size_t which = (p + static_cast<std::size_t>(run)) % programs.size();
+            TStart start;
+            if (!StartOnce(programs[which], start)) {
+                std::fprintf(stderr, "run %d of %s failed\n", run, names[which]);
+                return 1;
+            }
+            ms[which].push_back(start.Ms);
+            cpu[which].push_back(start.CpuMs);
+            peak[which].push_back(start.PeakMiB);
+        }
+        std::printf("run %2d: Sermora %6.1f ms (processor %6.1f ms) %5.1f MiB, bare Qt %6.1f ms "
+                    "(processor %6.1f ms) %5.1f MiB\n",
+                    run, ms[0].back(), cpu[0].back(), peak[0].back(), ms[1].back(), cpu[1].back(),
+                    peak[1].back());
+    }
+    const double timeRatio = Median(ms[0]) / Median(ms[1]);
+    const double memoryRatio = Median(peak[0]) / Median(peak[1]);
+    for (std::size_t p = 0; p < programs.size(); ++p) {
+        std::printf("median of %d, %-7s: %6.1f ms to the first window shown (processor %6.1f ms), "
+                    "peak %5.1f MiB\n",
+                    runs, names[p], Median(ms[p]), Median(cpu[p]), Median(peak[p]));
+    }
+    std::printf("ratio Sermora / bare Qt: time %.2f, memory %.2f (goal: at most %.2f each) %s; "
+                "processor time %.2f\n",
+                timeRatio, memoryRatio, Goal,
+                timeRatio <= Goal && memoryRatio <= Goal ? "met" : "MISSED",
+                Median(cpu[0]) / Median(cpu[1]));
+    return timeRatio <= Goal && memoryRatio <= Goal ? 0 : 2;
 }

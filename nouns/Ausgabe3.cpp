@@ -8,6 +8,8 @@
 
 #include "ui_Ausgabe3.h"
 
+#include <algorithm>
+
 namespace sermora {
 
 TAusgabeDeklination::TAusgabeDeklination(TProgramWindows& windows, QWidget* parent)
@@ -15,6 +17,7 @@ TAusgabeDeklination::TAusgabeDeklination(TProgramWindows& windows, QWidget* pare
       Form(std::make_unique<::Ui::TAusgabeDeklination>()) {
     Form->setupUi(this);
     FixClientArea();
+    DeferLookSheets(this);
     FormLabels = {Form->Label1, Form->Label2, Form->Label3, Form->Label4, Form->Label5,
                   Form->Label6, Form->Label7, Form->Label8, Form->Label9, Form->Label10};
 
@@ -24,6 +27,8 @@ TAusgabeDeklination::TAusgabeDeklination(TProgramWindows& windows, QWidget* pare
         const TNoun* noun = Windows.Nomenmodulform->ShownNoun();
         return noun ? DeclensionTableMimeData(*noun) : nullptr;
     });
+    DesignedSize = size();
+    DesignedFormWidth = Form->Label1->width();
 }
 
 TAusgabeDeklination::~TAusgabeDeklination() = default;
@@ -42,7 +47,22 @@ QString TAusgabeDeklination::PdfName() const {
 void TAusgabeDeklination::ShowForm(std::uint8_t formNumber, const std::string& form) {
     if (formNumber >= 1 && formNumber <= FormLabels.size()) {
         FormLabels[formNumber - 1]->setText(QString::fromStdString(form));
+        FitForms();
     }
+}
+
+void TAusgabeDeklination::FitForms() {
+    int extra = 0;
+    for (QLabel* label : FormLabels) {
+        // The labels' font comes from their style sheet, set on polishing.
+        label->ensurePolished();
+        extra = std::max(extra,
+                         label->fontMetrics().horizontalAdvance(label->text()) - DesignedFormWidth);
+    }
+    for (QLabel* label : FormLabels) {
+        label->resize(DesignedFormWidth + extra, label->height());
+    }
+    ResizeClientArea(DesignedSize + QSize(extra, 0));
 }
 
 } // namespace sermora

@@ -5,6 +5,7 @@
 
 #include "app/FixedDialog.h"
 
+#include <QSize>
 #include <QString>
 
 #include <array>
@@ -39,9 +40,15 @@ public:
 
 private:
     TProgramWindows& Windows;
+    // Widens the form column, and the window, just as far as the widest
+    // form needs; forms that fit leave the designed geometry.
+    void FitForms();
+
     std::unique_ptr<::Ui::TAusgabeDeklination> Form;
     // Label1 to Label10: form number N in FormLabels[N - 1].
     std::array<QLabel*, 10> FormLabels{};
+    QSize DesignedSize;
+    int DesignedFormWidth = 0;
 };
 
 } // namespace sermora

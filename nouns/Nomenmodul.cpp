@@ -37,6 +37,7 @@ TNomenmodulform::TNomenmodulform(TProgramWindows& windows, QWidget* parent)
     ClassButtons = {Form->aoDekl, Form->kDekl, Form->mDekl,      Form->eDekl,
                     Form->uDekl,  Form->iDekl, Form->unknownDekl};
     GenderButtons = {Form->SexMale, Form->SexFemale, Form->SexNeutral};
+    TabToCheckedRadioButtons(this);
     Form->NominativSing->setFocus();
     connect(Form->DeclineNoun, &QPushButton::clicked, this, &TNomenmodulform::DeclineNounClick);
     connect(Form->GuessButton, &QPushButton::clicked, this, &TNomenmodulform::GuessButtonClick);
@@ -97,6 +98,10 @@ void TNomenmodulform::ShowForms(TNoun& noun) {
     // Both positions are those of the window frames.
     output.move(pos() + QPoint(OutputOffset, 0));
     output.show();
+    // In front again and active, also when it was open already behind this
+    // window, as when it is first shown.
+    output.raise();
+    output.activateWindow();
 }
 
 void TNomenmodulform::VokabelButtonClick() {

@@ -21,9 +21,8 @@ QString FromUtf8(const std::string& text) {
 
 } // namespace
 
-TQuestionWindow::TQuestionWindow(QWidget* parent)
-    : TFixedDialog(parent, TStartPosition::DesktopCentre, 33),
-      Form(std::make_unique<Ui::TFrageform>()) {
+TQuestionWindow::TQuestionWindow(QWidget* parent, TStartPosition start)
+    : TFixedDialog(parent, start, 33), Form(std::make_unique<Ui::TFrageform>()) {
     Form->setupUi(this);
     FixClientArea();
     Form->RightAnswerPic->hide();

@@ -52,7 +52,7 @@ public:
     void FocusAnswer();
 
 protected:
-    explicit TQuestionWindow(QWidget* parent);
+    explicit TQuestionWindow(QWidget* parent, TStartPosition start = TStartPosition::DesktopCentre);
 
     // The control window of this quiz.
     virtual TQuizControlWindow& Control() const = 0;

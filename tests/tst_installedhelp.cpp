@@ -109,9 +109,20 @@ private Q_SLOTS:
         QVERIFY(!Browser()->toPlainText().contains(QStringLiteral("Hilfe nicht verfügbar")));
     }
 
+    void search_data() {
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("title"); // of a page among the hits
+        QTest::newRow("Zensur") << "Zensur"
+                                << "Die Auswertung und deine Note";
+        QTest::newRow("Konjugation") << "Konjugation"
+                                     << "Die Konjugationstabellen";
+    }
+
     // The full-text search builds its index from the installed pages in the
     // user's cache and finds a page.
     void search() {
+        QFETCH(QString, words);
+        QFETCH(QString, title);
         Main()->ShowHelp(HELP_FINDER, 0);
         // The engine reads contents, index and search index in the
         // background; a search typed before it has begun finds nothing.
@@ -121,12 +132,10 @@ private Q_SLOTS:
         auto* tabs = Viewer()->findChild<QTabWidget*>(QStringLiteral("HelpTabs"));
         tabs->setCurrentIndex(tabs->count() - 1);
         auto* input = Viewer()->findChild<QLineEdit*>(QStringLiteral("SearchInput"));
-        QTest::keyClicks(input, QStringLiteral("Zensur"));
+        input->setText(words);
         QTest::keyClick(input, Qt::Key_Return);
         auto* results = Viewer()->findChild<QListWidget*>(QStringLiteral("SearchResults"));
-        const QString evaluation = QStringLiteral("Die Auswertung und deine Note");
-        QTRY_VERIFY_WITH_TIMEOUT(!results->findItems(evaluation, Qt::MatchExactly).isEmpty(),
-                                 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!results->findItems(title, Qt::MatchExactly).isEmpty(), 15000);
     }
 };
 

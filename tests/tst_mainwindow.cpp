@@ -303,6 +303,8 @@ private Q_SLOTS:
         QCOMPARE(Main()->width(), 358);
         QCOMPARE(Main()->height() - menu->height(), 261);
         QCOMPARE(Main()->minimumSize(), Main()->maximumSize());
+        // A window of fixed size offers no minimise or maximise button.
+        QVERIFY(!Main()->windowFlags().testAnyFlags(Qt::WindowMinMaxButtonsHint));
         QVERIFY(!QApplication::windowIcon().isNull());
         QCOMPARE(Control<QLabel>(QStringLiteral("Label1"))->text() +
                      Control<QLabel>(QStringLiteral("Label2"))->text(),
@@ -1026,6 +1028,28 @@ private Q_SLOTS:
         QTest::mouseClick(results->viewport(), Qt::LeftButton, {},
                           results->visualItemRect(hit).center());
         QTRY_COMPARE(Browser()->source().fileName(), QStringLiteral("auswertung.html"));
+    }
+
+    void helpSearch_data() {
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("title"); // of a page among the hits
+        QTest::newRow("Konjugation") << "Konjugation"
+                                     << "Die Konjugationstabellen";
+        QTest::newRow("Ablativ") << "Ablativ"
+                                 << "Die Deklinationstabelle";
+    }
+
+    // The words pupils look for find the pages that explain them.
+    void helpSearch() {
+        QFETCH(QString, words);
+        QFETCH(QString, title);
+        Main()->Inhalt1Click();
+        QTRY_VERIFY(Viewer() != nullptr && Viewer()->isVisible());
+        auto* input = Viewer()->findChild<QLineEdit*>(QStringLiteral("SearchInput"));
+        input->setText(words);
+        QTest::keyClick(input, Qt::Key_Return);
+        auto* results = Viewer()->findChild<QListWidget*>(QStringLiteral("SearchResults"));
+        QTRY_VERIFY_WITH_TIMEOUT(!results->findItems(title, Qt::MatchExactly).isEmpty(), 15000);
     }
 
     void missingHelpFile_data() {

@@ -7,6 +7,7 @@
 #include "nouns/ClassChoice.h"
 #include "tests/WindowLookup.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -106,6 +107,8 @@ private Q_SLOTS:
     void outputLabels_data();
     void outputLabels();
     void focusAndTabOrder();
+    void tabStopsOnCheckedButtons_data();
+    void tabStopsOnCheckedButtons();
 
     void windowFrames_data();
     void windowFrames();
@@ -120,6 +123,7 @@ private Q_SLOTS:
     void shortGenitiveDoesNothing();
     void placement_data();
     void placement();
+    void declineAgainBringsTableToFront();
     void closingHidesTable();
 
     void guess_data();
@@ -197,12 +201,10 @@ void TestNounWindows::focusAndTabOrder() {
     window->show();
     QCOMPARE(window->focusWidget(), Edit("NominativSing"));
 
-    // Into the declension group after the first three gender buttons, out
-    // of it to the last gender button.
-    const QStringList expected{
-        "NominativSing", "GenitivSing", "SexMale",     "SexFemale", "SexNeutral",   "aoDekl",
-        "kDekl",         "eDekl",       "uDekl",       "iDekl",     "mDekl",        "unknownDekl",
-        "GuessButton",   "sexunknown",  "DeclineNoun", "Vokabel",   "VokabelButton"};
+    // Each radio group is one tab stop, on its checked button; the gender
+    // group comes before the declension group, the vocabulary row last.
+    const QStringList expected{"NominativSing", "GenitivSing", "sexunknown", "unknownDekl",
+                               "GuessButton",   "DeclineNoun", "Vokabel",    "VokabelButton"};
     QWidget* first = Edit("NominativSing");
     QStringList chain;
     QWidget* w = first;
@@ -214,6 +216,41 @@ void TestNounWindows::focusAndTabOrder() {
     } while (w != first && chain.size() < 30);
     QCOMPARE(chain, expected);
     QVERIFY(Control<QPushButton>(Input, "DeclineNoun")->isDefault());
+}
+
+void TestNounWindows::tabStopsOnCheckedButtons_data() {
+    QTest::addColumn<QString>("gender");
+    QTest::addColumn<QString>("declension");
+    QTest::addColumn<bool>("byClick"); // else set by the program, as "Computertip" does
+    QTest::newRow("first buttons, clicked") << "SexMale"
+                                            << "aoDekl" << true;
+    QTest::newRow("middle buttons, set") << "SexFemale"
+                                         << "eDekl" << false;
+    QTest::newRow("last buttons, set") << "sexunknown"
+                                       << "unknownDekl" << false;
+}
+
+void TestNounWindows::tabStopsOnCheckedButtons() {
+    QFETCH(QString, gender);
+    QFETCH(QString, declension);
+    QFETCH(bool, byClick);
+    QWidget* window = Window(Input);
+    window->show();
+    if (byClick) {
+        Click(gender);
+        Click(declension);
+    } else {
+        Radio(gender)->setChecked(true);
+        Radio(declension)->setChecked(true);
+    }
+    Edit("NominativSing")->setFocus(Qt::TabFocusReason);
+    QStringList reached;
+    for (int press = 0; press < 8; ++press) {
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        reached << window->focusWidget()->objectName();
+    }
+    QCOMPARE(reached, QStringList({"GenitivSing", gender, declension, "GuessButton", "DeclineNoun",
+                                   "Vokabel", "VokabelButton", "NominativSing"}));
 }
 
 void TestNounWindows::windowFrames_data() {
@@ -241,6 +278,7 @@ void TestNounWindows::windowFrames() {
     QCOMPARE(w->maximumSize(), clientArea);
     QVERIFY(w->windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint));
     QVERIFY(!w->windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
+    QVERIFY(!w->windowFlags().testAnyFlags(Qt::WindowMinMaxButtonsHint));
     QCOMPARE(w->property("helpContext").toInt(), helpContext);
     if (centred) {
         const QPoint offCentre = w->geometry().center() - w->screen()->geometry().center();
@@ -414,6 +452,11 @@ void TestNounWindows::decline_data() {
         "cōnsules, cōnsulibus");
     row("markup", "<i>x", "<i>xae", "SexFemale", "aoDekl",
         "<i>x, <i>xae, <i>xae, <i>xam, <i>xa, <i>xae, <i>xarum, <i>xis, <i>xas, <i>xis");
+    // Forms of up to 30 characters, wider than the designed column.
+    const QByteArray m(26, 'm');
+    row("30 characters", m + "us", m + "i", "SexMale", "aoDekl",
+        m + "us, " + m + "i, " + m + "o, " + m + "um, " + m + "o, " + m + "i, " + m + "orum, " + m +
+            "is, " + m + "os, " + m + "is");
 }
 
 void TestNounWindows::decline() {
@@ -426,6 +469,17 @@ void TestNounWindows::decline() {
     QTest::keyClick(Edit("GenitivSing"), Qt::Key_Return);
     QVERIFY(Window(Output)->isVisible());
     QCOMPARE(ShownForms(), forms);
+    // Every form is shown whole; the column and the window grow only for a
+    // form wider than designed.
+    bool allFit = true;
+    for (int n = 1; n <= 10; ++n) {
+        auto* label = Control<QLabel>(Output, QString("Label%1").arg(n));
+        const int needed = label->fontMetrics().horizontalAdvance(label->text());
+        QVERIFY2(needed <= label->width() && label->x() == 96, qPrintable(label->text()));
+        allFit = allFit && needed <= 93;
+    }
+    QCOMPARE(Window(Output)->width() == 191, allFit);
+    QCOMPARE(Window(Output)->maximumSize(), Window(Output)->size());
     // Declining selects nothing: a guessed class stays off the buttons.
     QCOMPARE(CheckedOf(GenderButtonNames), gender);
     QCOMPARE(CheckedOf(ClassButtonNames), declension);
@@ -479,6 +533,15 @@ void TestNounWindows::placement() {
     QTest::mouseClick(Control<QPushButton>(Input, "DeclineNoun"), Qt::LeftButton);
     QVERIFY(Window(Output)->isVisible());
     QTRY_COMPARE(Window(Output)->pos(), output);
+}
+
+void TestNounWindows::declineAgainBringsTableToFront() {
+    EnterNoun("servus", "servi", "SexMale", "aoDekl");
+    QTest::keyClick(Edit("GenitivSing"), Qt::Key_Return);
+    Window(Input)->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), Window(Input));
+    QTest::keyClick(Edit("GenitivSing"), Qt::Key_Return);
+    QTRY_COMPARE(QApplication::activeWindow(), Window(Output));
 }
 
 void TestNounWindows::closingHidesTable() {

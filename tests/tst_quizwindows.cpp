@@ -25,6 +25,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <utility>
 
 using namespace sermora;
 
@@ -331,7 +332,8 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("clientArea");
         QTest::addColumn<int>("helpContext");
         // A null start position means centred on the desktop; (-1, -1) that the
-        // window is checked unshown (showing a control window starts a run).
+        // window is checked unshown (showing a control window starts a run);
+        // (-2, -2) level with the centre and right of it.
         QTest::addColumn<QPoint>("start");
         struct TFrame {
             const char* Window;
@@ -347,7 +349,7 @@ private Q_SLOTS:
             {"TQuizEinstellungen", "Substantiv-Quiz Einstellungen", {432, 304}, 34, {293, 72}},
             {"TAuswertungsForm", "Auswertung", {225, 274}, 35, {}},
             {"TFrageform", "Frage:", {339, 133}, 33, {}},
-            {"TFrageform2", "Frage:", {339, 133}, 33, {}},
+            {"TFrageform2", "Frage:", {339, 133}, 33, {-2, -2}},
             {"TQuizcontrol", "Quizkontrolle", {335, 126}, 33, {-1, -1}},
             {"TNounQuizControl", "Quizkontrolle", {335, 126}, 33, {-1, -1}},
         };
@@ -371,14 +373,18 @@ private Q_SLOTS:
         QCOMPARE(w->minimumSize(), clientArea);
         QCOMPARE(w->maximumSize(), clientArea);
         QCOMPARE(w->property("helpContext").toInt(), helpContext);
+        QVERIFY(!w->windowFlags().testAnyFlags(Qt::WindowMinMaxButtonsHint));
         if (start == QPoint(-1, -1)) {
             return;
         }
         w->show();
+        const QPoint offCentre = w->geometry().center() - w->screen()->geometry().center();
         if (start.isNull()) {
-            const QPoint offCentre = w->geometry().center() - w->screen()->geometry().center();
             QVERIFY2(offCentre.manhattanLength() <= 10,
                      qPrintable(QString("off by %1,%2").arg(offCentre.x()).arg(offCentre.y())));
+        } else if (start == QPoint(-2, -2)) {
+            QVERIFY(qAbs(offCentre.y()) <= 10 && offCentre.x() >= w->width() / 2);
+            QVERIFY(w->screen()->availableGeometry().contains(w->frameGeometry()));
         } else {
             QTRY_COMPARE(w->pos(), start);
         }
@@ -1271,6 +1277,12 @@ private Q_SLOTS:
         AnswerByPattern("verb", "rr");
         QVERIFY(StartRun("noun", AllBoxes("noun"), "04"));
         AnswerByPattern("noun", "r");
+        // Each run has its own place: the noun quiz's windows do not lie on
+        // the verb quiz's.
+        for (const auto& [verb, noun] : {std::pair{"TFrageform", "TFrageform2"},
+                                         std::pair{"TQuizcontrol", "TNounQuizControl"}}) {
+            QVERIFY2(Window(noun)->x() - Window(verb)->x() >= Window(verb)->width() / 2, noun);
+        }
 
         // Closing the noun quiz's question window ends the noun run only.
         QVERIFY(Window("TFrageform2")->close());

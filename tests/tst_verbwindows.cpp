@@ -5,7 +5,9 @@
 #include "app/Program.h"
 #include "tests/WindowLookup.h"
 
+#include <QApplication>
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -119,6 +121,9 @@ private Q_SLOTS:
     void enterInEveryEdit_data();
     void enterInEveryEdit();
     void secondFillReplacesEveryCell();
+    void refillBringsTablesToFront();
+    void wideForms_data();
+    void wideForms();
     void closingHidesFilledTables();
     void vocabularyLine_data();
     void vocabularyLine();
@@ -189,6 +194,7 @@ void TestVerbWindows::windowFrames() {
     QCOMPARE(w->maximumSize(), clientArea);
     QVERIFY(w->windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint));
     QVERIFY(!w->windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
+    QVERIFY(!w->windowFlags().testAnyFlags(Qt::WindowMinMaxButtonsHint));
     QCOMPARE(w->property("helpContext").toInt(), helpContext);
     if (start.isNull()) {
         const QPoint offCentre = w->geometry().center() - w->screen()->geometry().center();
@@ -515,6 +521,64 @@ void TestVerbWindows::secondFillReplacesEveryCell() {
     }
     QCOMPARE(active[0], QStringLiteral("terreo"));
     QCOMPARE(passive[59], QStringLiteral("territi erunt"));
+}
+
+void TestVerbWindows::refillBringsTablesToFront() {
+    EnterVerb("laud", "laudav", "laudat", "RadioButton1");
+    QWidget* module = Window("TVerbmodul");
+    module->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), module);
+    QTest::keyClick(Control<QLineEdit>("TVerbmodul", "Wortstamm"), Qt::Key_Return);
+    QTRY_COMPARE(QApplication::activeWindow(), Window("TAusgabePassiv"));
+}
+
+void TestVerbWindows::wideForms_data() {
+    QTest::addColumn<QStringList>("stems");
+    QTest::addColumn<QString>("classButton");
+    QTest::addColumn<bool>("designed"); // every form fits the designed columns
+    // The rows run in turn: a short verb after long ones is back in shape.
+    QTest::newRow("laudare") << QStringList{"laud", "laudav", "laudat"} << "RadioButton1" << true;
+    QTest::newRow("administrare") << QStringList{"administr", "administrav", "administrat"}
+                                  << "RadioButton1" << false;
+    QTest::newRow("circumvenire") << QStringList{"circumven", "circumven", "circumvent"}
+                                  << "RadioButton3" << false;
+    const QString stem(28, QLatin1Char('m'));
+    QTest::newRow("30 characters") << QStringList{stem, stem, stem} << "RadioButton1" << false;
+    QTest::newRow("laudare again")
+        << QStringList{"laud", "laudav", "laudat"} << "RadioButton1" << true;
+}
+
+// Every form is shown whole: where one does not fit its column, the columns
+// move apart and the window grows, and only then.
+void TestVerbWindows::wideForms() {
+    QFETCH(QStringList, stems);
+    QFETCH(QString, classButton);
+    QFETCH(bool, designed);
+    EnterVerb(stems[0], stems[1], stems[2], classButton);
+    const int lefts[] = {24, 112, 232, 320, 440};
+    for (const char* window : {"TAusgabeAktiv", "TAusgabePassiv"}) {
+        QWidget* w = Window(window);
+        QCOMPARE(w->minimumSize(), w->maximumSize());
+        QCOMPARE(w->size() == QSize(531, 323), designed);
+        for (int column = 0; column < 10; ++column) {
+            QLabel* top = Cell(window, ColumnPrefixes[column], 1);
+            const int place = column % 5;
+            if (designed) {
+                QCOMPARE(top->x(), lefts[place]);
+            }
+            // The next column's cells start right of this one's end.
+            const int nextLeft =
+                place < 4 ? Cell(window, ColumnPrefixes[column + 1], 1)->x() : w->width();
+            for (int person = 1; person <= 6; ++person) {
+                QLabel* cell = Cell(window, ColumnPrefixes[column], person);
+                QVERIFY2(QFontMetrics(cell->font()).horizontalAdvance(cell->text()) <=
+                             cell->width(),
+                         qPrintable(cell->text()));
+                QCOMPARE(cell->x(), top->x());
+                QVERIFY(cell->geometry().right() < nextLeft);
+            }
+        }
+    }
 }
 
 void TestVerbWindows::closingHidesFilledTables() {

@@ -8,6 +8,8 @@
 
 #include "ui_ConjugationTable.h"
 
+#include <algorithm>
+
 namespace sermora {
 
 namespace {
@@ -36,6 +38,21 @@ constexpr std::array<TColumn, TConjugationTable::ColumnCount> Columns{{
     {"Futur2Aktiv", Futur2Form, false},
 }};
 
+// The five places of columns side by side, as designed: the upper band's
+// column k and the lower band's column k + 5 share place k.
+constexpr int PlaceCount = 5;
+constexpr std::array<int, PlaceCount> PlaceLeft{24, 112, 232, 320, 440};
+
+// The place whose designed left edge is the last one at or before x; a
+// heading belongs to the place it starts over.
+int PlaceAt(int x) {
+    int place = 0;
+    while (place + 1 < PlaceCount && PlaceLeft[place + 1] <= x) {
+        ++place;
+    }
+    return place;
+}
+
 } // namespace
 
 TConjugationTable::TConjugationTable(const TConjugationTableKind& kind, TProgramWindows& windows,
@@ -44,6 +61,7 @@ TConjugationTable::TConjugationTable(const TConjugationTableKind& kind, TProgram
       Form(std::make_unique<::Ui::TConjugationTable>()), Passive(kind.Passive) {
     Form->setupUi(this);
     FixClientArea();
+    DeferLookSheets(this);
     setObjectName(QString::fromLatin1(kind.ObjectName));
     setWindowTitle(QString::fromLatin1(kind.Caption));
     move(kind.StartPosition);
@@ -54,6 +72,16 @@ TConjugationTable::TConjugationTable(const TConjugationTableKind& kind, TProgram
                 QString::fromLatin1(Columns[column].CellPrefix) + QString::number(person);
             Cells[column][person - 1] = findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
             Q_ASSERT(Cells[column][person - 1] != nullptr);
+        }
+    }
+    DesignedSize = size();
+    for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        DesignedLabels.push_back({label, label->geometry(), false});
+    }
+    for (TDesignedLabel& designed : DesignedLabels) {
+        for (const auto& column : Cells) {
+            designed.Cell = designed.Cell ||
+                            std::find(column.begin(), column.end(), designed.Label) != column.end();
         }
     }
 
@@ -101,6 +129,35 @@ void TConjugationTable::Fill(const TVerb& verb) {
             Cells[column][person - 1]->setText(QString::fromStdString(form));
         }
     }
+    FitColumns();
+}
+
+void TConjugationTable::FitColumns() {
+    // How much wider than designed each place must be for its widest form.
+    std::array<int, PlaceCount> extra{};
+    for (const TDesignedLabel& designed : DesignedLabels) {
+        if (designed.Cell) {
+            const QLabel& cell = *designed.Label;
+            const int needed = cell.fontMetrics().horizontalAdvance(cell.text());
+            int& placeExtra = extra[PlaceAt(designed.Geometry.x())];
+            placeExtra = std::max(placeExtra, needed - designed.Geometry.width());
+        }
+    }
+    // Each place moves right by what the places left of it grew.
+    std::array<int, PlaceCount> shift{};
+    for (int place = 1; place < PlaceCount; ++place) {
+        shift[place] = shift[place - 1] + extra[place - 1];
+    }
+    for (const TDesignedLabel& designed : DesignedLabels) {
+        const int place = PlaceAt(designed.Geometry.x());
+        QRect geometry = designed.Geometry.translated(shift[place], 0);
+        if (designed.Cell) {
+            geometry.setWidth(geometry.width() + extra[place]);
+        }
+        designed.Label->setGeometry(geometry);
+    }
+    const int grown = shift[PlaceCount - 1] + extra[PlaceCount - 1];
+    ResizeClientArea(DesignedSize + QSize(grown, 0));
 }
 
 } // namespace sermora

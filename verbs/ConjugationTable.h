@@ -11,12 +11,15 @@
 #include "grammar/LatVerb.h"
 
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <array>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QLabel;
 namespace Ui {
@@ -67,10 +70,24 @@ private:
     const TVerb* ShownVerb() const;
 
     TProgramWindows& Windows;
+    // Moves the columns apart, and widens the window, just as far as the
+    // widest form of each column needs; with forms that fit, every control
+    // is where the form designed it.
+    void FitColumns();
+
     std::unique_ptr<::Ui::TConjugationTable> Form;
     bool Passive;
     // Cells[column][person - 1], columns in the order Fill asks for them.
     std::array<std::array<QLabel*, PersonCount>, ColumnCount> Cells{};
+    // The designed geometry of every label (headings and cells) and the
+    // designed client area.
+    struct TDesignedLabel {
+        QLabel* Label;
+        QRect Geometry;
+        bool Cell;
+    };
+    std::vector<TDesignedLabel> DesignedLabels;
+    QSize DesignedSize;
 };
 
 } // namespace sermora

@@ -83,8 +83,14 @@ void TVerbmodul::Button1Click() {
     ShownHasPassive = true;
     Windows.AusgabeAktiv->Fill(stem, perfectStem, conjugation, supineStem);
     Windows.AusgabePassiv->Fill(stem, perfectStem, conjugation, supineStem);
-    Windows.AusgabeAktiv->show();
-    Windows.AusgabePassiv->show();
+    // Shown again in front and active, also when they were open already
+    // behind this window; the passive table ends on top, as at first show.
+    for (QWidget* table : {static_cast<QWidget*>(Windows.AusgabeAktiv),
+                           static_cast<QWidget*>(Windows.AusgabePassiv)}) {
+        table->show();
+        table->raise();
+        table->activateWindow();
+    }
 }
 
 void TVerbmodul::ShowVerb(const TVocabularyEntry& entry) {
