@@ -10,6 +10,7 @@
 #include "quiz/Antworteingabe.h"
 #include "quiz/Antworteingabe2.h"
 #include "quiz/Auswertung.h"
+#include "quiz/Fragenliste.h"
 #include "quiz/NomenQuiz.h"
 #include "quiz/NomenQuizKontrolle.h"
 #include "quiz/Quizkontrolle.h"
@@ -72,6 +73,7 @@ Program::Program(std::uint32_t seed) : Random(seed), Windows(Random) {
     Windows.QuizEinstellungen = new TQuizEinstellungen(Windows, main);
     Windows.NounQuizControl = new TNounQuizControl(Windows, main);
     Windows.Frageform2 = new TFrageform2(Windows, main);
+    Windows.Fragenliste = new TFragenliste(Windows, main);
 
     // Screen readers announce every control by its caption and hint.
     NameControls(main);

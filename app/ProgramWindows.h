@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The program's fourteen windows and its one random generator, reachable from
+// The program's fifteen windows and its one random generator, reachable from
 // every window. The windows are created once at start-up, in the order below,
 // and live until the program ends; a window looks its partners up here when
 // an event needs them (a partner created after it is there by then).
@@ -24,6 +24,7 @@ class TAuswertungsForm;
 class TQuizEinstellungen;
 class TNounQuizControl;
 class TFrageform2;
+class TFragenliste;
 
 struct TProgramWindows {
     explicit TProgramWindows(TRandom& random) : Random(random) {}
@@ -43,6 +44,7 @@ struct TProgramWindows {
     TQuizEinstellungen* QuizEinstellungen = nullptr;
     TNounQuizControl* NounQuizControl = nullptr;
     TFrageform2* Frageform2 = nullptr;
+    TFragenliste* Fragenliste = nullptr;
 };
 
 } // namespace sermora

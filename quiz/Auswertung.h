@@ -6,8 +6,10 @@
 // Both quizzes use it.
 
 #include "app/FixedDialog.h"
+#include "quiz/Grading.h"
 
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class TAuswertungsForm;
@@ -16,8 +18,8 @@ class TAuswertungsForm;
 namespace sermora {
 
 struct TProgramWindows;
-struct TEvaluation;
 class TQuizRun;
+class TQuizControlWindow;
 
 class TAuswertungsForm : public TFixedDialog {
     Q_OBJECT
@@ -39,6 +41,14 @@ public:
     // the main window comes back.
     void BitBtn1Click();
 
+    // "&Fragen ansehen...": the review list of the scored run.
+    void FragenAnsehenClick();
+
+    // "Falsche &wiederholen": a new run of the same quiz made of the
+    // questions of the scored run that were answered wrongly or not at all;
+    // this window hides. Disabled when every question was right.
+    void WiederholenClick();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -46,6 +56,7 @@ protected:
 private:
     const TQuizRun* RunOfVisibleQuiz() const;
     void ShowNumbers(const TEvaluation& evaluation);
+    void KeepRun(const TQuizRun& run);
     void LoadPictures();
 
     TProgramWindows& Windows;
@@ -53,6 +64,12 @@ private:
     // Set by ShowFor until the show it causes has scored it.
     const TQuizRun* RunToScore = nullptr;
     bool PicturesLoaded = false;
+    // What the last evaluation scored, kept as it was then: a new run of
+    // the same quiz does not change it.
+    std::vector<TReviewRow> Rows;
+    std::vector<TQuizQuestion> ToRepeat;
+    bool RepeatLenient = false;
+    TQuizControlWindow* ScoredQuiz = nullptr;
 };
 
 } // namespace sermora

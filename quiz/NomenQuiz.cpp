@@ -46,8 +46,10 @@ std::string TQuizEinstellungen::QuestionCountText() const {
 bool TQuizEinstellungen::BuildRun(TQuizRun& run) const {
     const TNounQuizChoices choices = Choices();
     TRandom& random = Windows.Random;
-    return run.Start(QuestionCountFromText(QuestionCountText()),
-                     [&](TQuizQuestion* prev) { return NewNounQuestion(prev, choices, random); });
+    return run.Start(
+        QuestionCountFromText(QuestionCountText()),
+        [&](TQuizQuestion* prev) { return NewNounQuestion(prev, choices, random); },
+        Form->Grosszuegig->isChecked());
 }
 
 void TQuizEinstellungen::StartButtonClick() {

@@ -5,6 +5,7 @@
 // conjugation cells the pupil ticked, and a person; the expected answer
 // comes from the conjugation engine.
 
+#include "grammar/AnswerCheck.h"
 #include "quiz/QuizChain.h"
 #include "quiz/Random.h"
 
@@ -61,5 +62,10 @@ bool CanAsk(const TVerbQuizChoices& choices);
 // it then draws nothing and returns null.
 std::unique_ptr<TQuizQuestion> NewVerbQuestion(TQuizQuestion* prev, const TVerbQuizChoices& choices,
                                                TRandom& random);
+
+// The verb form a question text of the verb quiz asks for ("2. Person
+// Konjunktiv Imperfekt Passiv Plural von laudare"); IsVerbForm is false for
+// any other text, such as a noun question.
+TAskedVerbForm AskedVerbForm(std::string_view questionText);
 
 } // namespace sermora

@@ -117,8 +117,10 @@ std::string TVerbenQuiz::QuestionCountText() const {
 bool TVerbenQuiz::BuildRun(TQuizRun& run) const {
     const TVerbQuizChoices choices = Choices();
     TRandom& random = Windows.Random;
-    return run.Start(QuestionCountFromText(QuestionCountText()),
-                     [&](TQuizQuestion* prev) { return NewVerbQuestion(prev, choices, random); });
+    return run.Start(
+        QuestionCountFromText(QuestionCountText()),
+        [&](TQuizQuestion* prev) { return NewVerbQuestion(prev, choices, random); },
+        Form->Grosszuegig->isChecked());
 }
 
 void TVerbenQuiz::ToggleTense(std::size_t tense) {
