@@ -41,6 +41,10 @@ public:
     // the main window comes back.
     void BitBtn1Click();
 
+    // The rows of the run the last evaluation scored, as the review list
+    // shows them.
+    const std::vector<TReviewRow>& ScoredRows() const { return Rows; }
+
     // "&Fragen ansehen...": the review list of the scored run.
     void FragenAnsehenClick();
 

@@ -12,6 +12,7 @@
 
 #include "app/Program.h"
 #include "grammar/Utf8.h"
+#include "quiz/Auswertung.h"
 #include "quiz/NomenQuizKontrolle.h"
 #include "quiz/QuizChain.h"
 #include "quiz/Quizkontrolle.h"
@@ -33,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
 
@@ -108,14 +110,18 @@ const TShowRule ShowRules[] = {
     {"TQuizEinstellungen", "StartButton", {"TNounQuizControl", "TFrageform2"}},
     {"TQuizcontrol", "Finish", {"TAuswertungsForm"}},
     {"TNounQuizControl", "Finish2", {"TAuswertungsForm"}},
+    {"TAuswertungsForm", "FragenAnsehen", {"TFragenliste"}},
+    {"TAuswertungsForm",
+     "Wiederholen",
+     {"TQuizcontrol", "TFrageform", "TNounQuizControl", "TFrageform2"}},
 };
 
-// The program's fourteen windows, in the order of their creation.
+// The program's fifteen windows, in the order of their creation.
 const char* const WindowNames[] = {"TMainWindowForm",     "TVerbenQuiz",      "TNomenmodulform",
                                    "TAboutBox",           "TVerbmodul",       "TAusgabePassiv",
                                    "TAusgabeAktiv",       "TFrageform",       "TQuizcontrol",
                                    "TAusgabeDeklination", "TAuswertungsForm", "TQuizEinstellungen",
-                                   "TNounQuizControl",    "TFrageform2"};
+                                   "TNounQuizControl",    "TFrageform2",      "TFragenliste"};
 
 // What the program-wide shortcuts (F1, Alt+V, Alt+S) may show from anywhere.
 const std::initializer_list<const char*> ShortcutShows = {"HelpViewer", "TVerbmodul",
@@ -206,6 +212,8 @@ struct TCoverage {
     int RunsStarted = 0;
     int Answers = 0;
     int Evaluations = 0;
+    int Reviews = 0;
+    int Repeats = 0;
     // Menu items that had to be triggered because their menu did not open.
     int MenusNotOpened = 0;
     std::map<QString, int> MessageBoxes;
@@ -302,6 +310,7 @@ private:
     void CheckShown(QStringList& faults) const;
     void CheckSettings(QStringList& faults) const;
     void CheckEvaluation(QStringList& faults) const;
+    void CheckReview(QStringList& faults) const;
 
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(Rng); }
     bool Chance(int percent) { return Pick(100) < percent; }
@@ -320,6 +329,8 @@ private:
     std::map<QString, QStringList> HiddenContents;
     std::set<QString> MayShow;
     TCoverage Seen;
+    // Found by a click on "Falsche wiederholen", reported by the next Check.
+    QStringList RepeatFaults;
 };
 
 // ---------------------------------------------------------------------------
@@ -387,8 +398,44 @@ void TMonkey::Click(QAbstractButton* button) {
     // their middle may lie right of both.
     const bool indicator = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);
     const QPoint where = indicator ? QPoint(6, button->height() / 2) : button->rect().center();
+    // "Falsche wiederholen" starts a run of exactly the questions of the
+    // scored run that were not right, in their order.
+    const bool repeat = button->objectName() == QLatin1String("Wiederholen") && button->isEnabled();
+    QStringList toRepeat;
+    std::vector<bool> running;
+    if (repeat) {
+        for (const TReviewRow& row :
+             static_cast<TAuswertungsForm*>(Win("TAuswertungsForm"))->ScoredRows()) {
+            if (row.Verdict != TReviewVerdict::Right) {
+                toRepeat << QString::fromStdString(row.Question);
+            }
+        }
+        for (const TQuiz& quiz : Quizzes) {
+            running.push_back(Win(quiz.Control)->isVisible());
+        }
+    }
     QTest::mouseClick(button, Qt::LeftButton, {}, where);
     Settle();
+    for (std::size_t i = 0; i < running.size(); ++i) {
+        if (running[i] || !Win(Quizzes[i].Control)->isVisible()) {
+            continue;
+        }
+        Seen.Repeats += 1;
+        QStringList asked;
+        for (const TQuizQuestion* q = RunOf(Quizzes[i]).FirstQuestion(); q != nullptr;
+             q = q->Next) {
+            asked << QString::fromStdString(q->QuestionText);
+            if (q->Number != asked.size() || !q->GivenAnswer.empty()) {
+                RepeatFaults << QStringLiteral("repeat run: question %1 numbered %2 or answered")
+                                    .arg(asked.size())
+                                    .arg(q->Number);
+            }
+        }
+        if (asked != toRepeat) {
+            RepeatFaults << QStringLiteral("repeat run asks [%1], not the wrong and open [%2]")
+                                .arg(asked.join(" | "), toRepeat.join(" | "));
+        }
+    }
 }
 
 void TMonkey::ClickMenuItem(QAction* item) {
@@ -531,7 +578,7 @@ void TMonkey::FindCells() {
     }
 }
 
-// The program's fourteen windows and, once it exists, the help viewer.
+// The program's fifteen windows and, once it exists, the help viewer.
 std::vector<QWidget*> TMonkey::TrackedWindows() const {
     std::vector<QWidget*> windows = ProgramWindows;
     if (QWidget* help = Win("HelpViewer")) {
@@ -986,8 +1033,17 @@ void TMonkey::FinishQuiz(const TQuiz& quiz) {
         return;
     }
     Click(control->findChild<QToolButton*>(quiz.Finish));
-    if (Win("TAuswertungsForm")->isVisible()) {
+    QWidget* evaluation = Win("TAuswertungsForm");
+    if (evaluation->isVisible()) {
         Seen.Evaluations += 1;
+        // Random clicks alone would seldom look at the list or repeat.
+        if (Chance(40)) {
+            Click(evaluation->findChild<QPushButton*>("FragenAnsehen"));
+            Seen.Reviews += Win("TFragenliste")->isVisible() ? 1 : 0;
+        }
+        if (Chance(40)) {
+            Click(evaluation->findChild<QPushButton*>("Wiederholen"));
+        }
     }
 }
 
@@ -1196,8 +1252,36 @@ void TMonkey::CheckEvaluation(QStringList& faults) const {
     }
 }
 
+// The review list has one row per question of the run the evaluation
+// scored; rows of a wrong or open question say so.
+void TMonkey::CheckReview(QStringList& faults) const {
+    const auto& rows = static_cast<TAuswertungsForm*>(Win("TAuswertungsForm"))->ScoredRows();
+    const auto* list = Ctl<QTableWidget>("TFragenliste", "Liste");
+    if (!Win("TFragenliste")->isVisible()) {
+        return;
+    }
+    if (list->rowCount() != static_cast<int>(rows.size())) {
+        faults << QStringLiteral("the review list has %1 rows for a run of %2 questions")
+                      .arg(list->rowCount())
+                      .arg(rows.size());
+        return;
+    }
+    for (int r = 0; r < list->rowCount(); ++r) {
+        const auto& row = rows[static_cast<std::size_t>(r)];
+        const QString verdict = list->item(r, 4)->text();
+        if (list->item(r, 0)->text() != QString::number(r + 1) ||
+            (verdict == "richtig") != (row.Verdict == TReviewVerdict::Right)) {
+            faults << QStringLiteral("review row %1 reads %2, %3")
+                          .arg(r + 1)
+                          .arg(list->item(r, 0)->text(), verdict);
+        }
+    }
+}
+
 QStringList TMonkey::Check() {
-    QStringList faults;
+    QStringList faults = RepeatFaults;
+    RepeatFaults.clear();
+    CheckReview(faults);
     CheckShown(faults);
     CheckBars(faults);
     CheckQuestions(faults);
@@ -1527,8 +1611,8 @@ void TestMonkey::walk() {
     }
     qInfo().noquote() << QStringLiteral(
                              "%1 steps, seed %2, %3 s, peak %4 MiB; %5; %6 runs started, "
-                             "%7 answers, %8 evaluations; windows seen: %9; "
-                             "message boxes closed: %10; menus that did not open: %11")
+                             "%7 answers, %8 evaluations, %12 reviews, %13 repeats; windows seen: "
+                             "%9; message boxes closed: %10; menus that did not open: %11")
                              .arg(steps)
                              .arg(seed)
                              .arg(clock.elapsed() / 1000.0, 0, 'f', 1)
@@ -1539,14 +1623,17 @@ void TestMonkey::walk() {
                              .arg(seen.Evaluations)
                              .arg(seen.WindowsSeen.size())
                              .arg(boxes.isEmpty() ? QStringLiteral("none") : boxes.join("; "))
-                             .arg(seen.MenusNotOpened);
+                             .arg(seen.MenusNotOpened)
+                             .arg(seen.Reviews)
+                             .arg(seen.Repeats);
     // A walk of this length that never got somewhere says more about the
     // walk than about the program: every window, both quizzes run and
     // evaluated.
     if (steps >= 1000) {
-        QCOMPARE(seen.WindowsSeen.size(), std::size_t{15});
+        QCOMPARE(seen.WindowsSeen.size(), std::size_t{16});
         QVERIFY(seen.RunsStarted >= 2);
         QVERIFY(seen.Evaluations >= 2);
+        QVERIFY(seen.Reviews >= 1 && seen.Repeats >= 1);
     }
 }
 

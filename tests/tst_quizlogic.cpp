@@ -398,8 +398,9 @@ private Q_SLOTS:
         QVERIFY(run.Start(2, generator.Function()));
         int n = 0;
         for (QChar mark : submissions) {
-            const std::string given = "laudo" + std::string(mark == 'w' ? "x" : "") +
-                                      std::string(static_cast<std::size_t>(n++), ' ');
+            // Each wrong answer differs from the ones before.
+            const std::string given =
+                "laudo" + std::string(mark == 'w' ? static_cast<std::size_t>(++n) : 0u, 'x');
             QCOMPARE(run.CheckAnswer(given), mark == 'r');
             QCOMPARE(run.LastVerdict().Right, mark == 'r');
         }
