@@ -249,7 +249,7 @@ class TstAccessibility : public QObject {
         for (const char* name :
              {"TMainWindowForm", "TAboutBox", "HelpViewer", "TVerbmodul", "TNomenmodulform",
               "TVerbenQuiz", "TFrageform", "TQuizcontrol", "TAuswertungsForm", "TQuizEinstellungen",
-              "TFrageform2", "TNounQuizControl"}) {
+              "TFrageform2", "TNounQuizControl", "TFragenliste"}) {
             QTest::newRow(name) << QString::fromLatin1(name);
         }
     }
