@@ -153,7 +153,8 @@ QString PdfFileName(const QString& word, const QString& fallback) {
     QString name = word.trimmed();
     for (QChar& c : name) {
         if (c == u'/' || c == u'\\' || c == u':' || c == u'*' || c == u'?' || c == u'"' ||
-            c == u'<' || c == u'>' || c == u'|' || c.isSpace()) {
+            c == u'<' || c == u'>' || c == u'|' || c.isSpace() || c.unicode() < 0x20 ||
+            c.unicode() == 0x7f) {
             c = u'_';
         }
     }

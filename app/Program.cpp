@@ -11,6 +11,7 @@
 #include "quiz/Antworteingabe.h"
 #include "quiz/Antworteingabe2.h"
 #include "quiz/Auswertung.h"
+#include "quiz/Fragenliste.h"
 #include "quiz/NomenQuiz.h"
 #include "quiz/NomenQuizKontrolle.h"
 #include "quiz/Quizkontrolle.h"
@@ -85,6 +86,8 @@ Program::Program(std::uint32_t seed) : Random(seed), Windows(Random) {
     Windows.Frageform2 = new TFrageform2(Windows, main);
     Windows.VerbWortliste = new TWortliste(TVocabularyKind::Verb, main);
     Windows.NounWortliste = new TWortliste(TVocabularyKind::Noun, main);
+
+    Windows.Fragenliste = new TFragenliste(Windows, main);
 
     // Qt polishes every new widget at the first turn of the event loop
     // (style, fonts, style sheets); a hidden window is polished when it is

@@ -10,7 +10,7 @@
 namespace sermora {
 
 // The whole program without its event loop: the random generator and the
-// fourteen windows, created once and hidden until shown.
+// fifteen windows, created once and hidden until shown.
 class Program {
 public:
     explicit Program(std::uint32_t seed);

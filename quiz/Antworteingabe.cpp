@@ -96,11 +96,14 @@ void TQuestionWindow::SubmitButtonClick() {
 }
 
 void TQuestionWindow::ShowVerdict(bool right) {
-    // A second submission on the same question may change the verdict: only
-    // its own picture stays.
+    // A second submission on the same question may get another verdict:
+    // only its own picture stays.
     Form->RightAnswerPic->setVisible(right);
     Form->WrongAnswerPic->setVisible(!right);
-    Form->Correct->setText(FromUtf8(VerdictText(*Control().Run().CurrentQuestion())));
+    // The verdict on this submission: a later one on the same question is
+    // shown, although the first answer is the one that counts.
+    const TQuizRun& run = Control().Run();
+    Form->Correct->setText(FromUtf8(VerdictText(*run.CurrentQuestion(), run.LastVerdict())));
 }
 
 void TQuestionWindow::NextButtonClick() {

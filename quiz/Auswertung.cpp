@@ -3,6 +3,7 @@
 
 #include "app/Printing.h"
 #include "app/ProgramWindows.h"
+#include "quiz/Fragenliste.h"
 #include "quiz/Grading.h"
 #include "quiz/NomenQuizKontrolle.h"
 #include "quiz/QuizPictures.h"
@@ -25,6 +26,10 @@ TAuswertungsForm::TAuswertungsForm(TProgramWindows& windows, QWidget* parent)
     // The grade digit stands on the pen stroke.
     Form->Label7->raise();
     connect(Form->BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+    connect(Form->FragenAnsehen, &QPushButton::clicked, this,
+            &TAuswertungsForm::FragenAnsehenClick);
+    connect(Form->Wiederholen, &QPushButton::clicked, this, &TAuswertungsForm::WiederholenClick);
+    Form->Wiederholen->setEnabled(false);
 
     AddPrintActions(
         *this, {[this] { return SheetHtml(); }, [] { return QStringLiteral("Auswertung.pdf"); }});
@@ -69,7 +74,47 @@ void TAuswertungsForm::FormShow() {
     if (run != nullptr) {
         ShowNumbers(Evaluate(*run));
         Questions = SheetQuestions(*run);
+        KeepRun(*run);
     }
+}
+
+void TAuswertungsForm::KeepRun(const TQuizRun& run) {
+    Rows = ReviewRows(run);
+    ToRepeat = QuestionsToRepeat(run);
+    RepeatLenient = run.Lenient();
+    ScoredQuiz = nullptr;
+    for (TQuizControlWindow* quiz : {static_cast<TQuizControlWindow*>(Windows.Quizcontrol),
+                                     static_cast<TQuizControlWindow*>(Windows.NounQuizControl)}) {
+        if (&quiz->Run() == &run) {
+            ScoredQuiz = quiz;
+        }
+    }
+    Form->Wiederholen->setEnabled(ScoredQuiz != nullptr && !ToRepeat.empty());
+    // An open review list follows the evaluation.
+    if (Windows.Fragenliste->isVisible()) {
+        Windows.Fragenliste->ShowRows(Rows);
+    }
+}
+
+void TAuswertungsForm::FragenAnsehenClick() {
+    TFragenliste* list = Windows.Fragenliste;
+    list->ShowRows(Rows);
+    list->show();
+    list->raise();
+    list->activateWindow();
+}
+
+void TAuswertungsForm::WiederholenClick() {
+    if (ScoredQuiz == nullptr || ToRepeat.empty()) {
+        return;
+    }
+    TQuizControlWindow* quiz = ScoredQuiz;
+    // The repeat run can be repeated in turn from its own evaluation; this
+    // one's questions stay until then.
+    std::vector<TQuizQuestion> questions = ToRepeat;
+    Windows.Fragenliste->hide();
+    hide();
+    quiz->StartRepeat(std::move(questions), RepeatLenient);
 }
 
 void TAuswertungsForm::ShowNumbers(const TEvaluation& evaluation) {

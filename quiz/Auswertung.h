@@ -6,6 +6,7 @@
 // Both quizzes use it.
 
 #include "app/FixedDialog.h"
+#include "quiz/Grading.h"
 #include "quiz/QuizSheets.h"
 
 #include <memory>
@@ -18,8 +19,8 @@ class TAuswertungsForm;
 namespace sermora {
 
 struct TProgramWindows;
-struct TEvaluation;
 class TQuizRun;
+class TQuizControlWindow;
 
 class TAuswertungsForm : public TFixedDialog {
     Q_OBJECT
@@ -44,6 +45,17 @@ public:
     // The evaluation sheet of what the window shows: its numbers and every
     // question of the run it scored last.
     QString SheetHtml() const;
+    // The rows of the run the last evaluation scored, as the review list
+    // shows them.
+    const std::vector<TReviewRow>& ScoredRows() const { return Rows; }
+
+    // "&Fragen ansehen...": the review list of the scored run.
+    void FragenAnsehenClick();
+
+    // "Falsche &wiederholen": a new run of the same quiz made of the
+    // questions of the scored run that were answered wrongly or not at all;
+    // this window hides. Disabled when every question was right.
+    void WiederholenClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -52,6 +64,7 @@ protected:
 private:
     const TQuizRun* RunOfVisibleQuiz() const;
     void ShowNumbers(const TEvaluation& evaluation);
+    void KeepRun(const TQuizRun& run);
     void LoadPictures();
 
     TProgramWindows& Windows;
@@ -61,6 +74,12 @@ private:
     bool PicturesLoaded = false;
     // The questions of the run scored last, for the sheet.
     std::vector<TSheetQuestion> Questions;
+    // What the last evaluation scored, kept as it was then: a new run of
+    // the same quiz does not change it.
+    std::vector<TReviewRow> Rows;
+    std::vector<TQuizQuestion> ToRepeat;
+    bool RepeatLenient = false;
+    TQuizControlWindow* ScoredQuiz = nullptr;
 };
 
 } // namespace sermora

@@ -46,4 +46,48 @@ TEvaluation Evaluate(const TQuizRun& run) {
     return evaluation;
 }
 
+std::string_view ReviewVerdictText(TReviewVerdict verdict) {
+    switch (verdict) {
+    case TReviewVerdict::Right:
+        return "richtig";
+    case TReviewVerdict::Wrong:
+        return "falsch";
+    case TReviewVerdict::Unanswered:
+        break;
+    }
+    return "nicht beantwortet";
+}
+
+std::vector<TReviewRow> ReviewRows(const TQuizRun& run) {
+    std::vector<TReviewRow> rows;
+    rows.reserve(static_cast<std::size_t>(run.QuestionCount()));
+    for (const TQuizQuestion* question = run.FirstQuestion(); question != nullptr;
+         question = question->Next) {
+        TReviewRow row;
+        row.Number = question->Number;
+        row.Question = question->QuestionText;
+        row.Given = question->GivenAnswer;
+        row.Expected = question->CorrectAnswer;
+        row.Verdict = question->GivenAnswer.empty() ? TReviewVerdict::Unanswered
+                      : question->IsCorrect         ? TReviewVerdict::Right
+                                                    : TReviewVerdict::Wrong;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<TQuizQuestion> QuestionsToRepeat(const TQuizRun& run) {
+    std::vector<TQuizQuestion> questions;
+    for (const TQuizQuestion* question = run.FirstQuestion(); question != nullptr;
+         question = question->Next) {
+        if (!question->IsCorrect) {
+            TQuizQuestion copy;
+            copy.QuestionText = question->QuestionText;
+            copy.CorrectAnswer = question->CorrectAnswer;
+            questions.push_back(std::move(copy));
+        }
+    }
+    return questions;
+}
+
 } // namespace sermora

@@ -6,7 +6,9 @@
 
 #include "quiz/QuizChain.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace sermora {
 
@@ -28,5 +30,28 @@ struct TEvaluation {
 // The evaluation of a run. Unanswered questions count as not correct. A
 // discarded run (or one never started) gives zero counts and no score.
 TEvaluation Evaluate(const TQuizRun& run);
+
+enum class TReviewVerdict : std::uint8_t { Right, Wrong, Unanswered };
+
+// One line of the review of a run: a question, the pupil's (first) answer,
+// the expected answer and the verdict.
+struct TReviewRow {
+    int Number = 0;
+    std::string Question;
+    std::string Given;
+    std::string Expected;
+    TReviewVerdict Verdict = TReviewVerdict::Unanswered;
+};
+
+// "richtig", "falsch", "nicht beantwortet".
+std::string_view ReviewVerdictText(TReviewVerdict verdict);
+
+// One row per question of `run`, in the order of the run; none without a run.
+std::vector<TReviewRow> ReviewRows(const TQuizRun& run);
+
+// The questions of `run` answered wrongly or not at all, in their order,
+// with their texts and expected answers and nothing else: what a repeat
+// run is made of (TQuizRun::StartWith).
+std::vector<TQuizQuestion> QuestionsToRepeat(const TQuizRun& run);
 
 } // namespace sermora

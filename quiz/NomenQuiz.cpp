@@ -78,12 +78,15 @@ bool TQuizEinstellungen::BuildRun(TQuizRun& run) const {
     const TNounQuizChoices choices = Choices();
     TRandom& random = Windows.Random;
     const int count = QuestionCountFromText(QuestionCountText());
+    const bool lenient = Form->Grosszuegig->isChecked();
     if (WordSource() == TWordSource::Examples) {
         return run.Start(
-            count, [&](TQuizQuestion* prev) { return NewNounQuestion(prev, choices, random); });
+            count, [&](TQuizQuestion* prev) { return NewNounQuestion(prev, choices, random); },
+            lenient);
     }
     TNounWordQuestions questions(WordEntries(), choices);
-    return run.Start(count, [&](TQuizQuestion* prev) { return questions.Next(prev, random); });
+    return run.Start(
+        count, [&](TQuizQuestion* prev) { return questions.Next(prev, random); }, lenient);
 }
 
 void TQuizEinstellungen::StartButtonClick() {

@@ -39,8 +39,9 @@ public:
 
     // Builds in `run` as many questions as the count field says, from the
     // current choices and words and with the program's random generator: a
-    // quiz run and a worksheet are made the same way. False when no run can
-    // be built.
+    // quiz run and a worksheet are made the same way. The run checks
+    // leniently when "Schreibweise großzügig prüfen" is ticked. False when
+    // no run can be built.
     bool BuildRun(TQuizRun& run) const;
 
     // "&Los geht's!": shows the noun quiz control window, which starts the

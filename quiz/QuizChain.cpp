@@ -2,6 +2,7 @@
 #include "quiz/QuizChain.h"
 
 #include "grammar/Utf8.h"
+#include "quiz/VerbQuestions.h"
 
 namespace sermora {
 
@@ -34,8 +35,9 @@ int PercentOf(int part, int whole) {
     return part * 100 / whole;
 }
 
-bool TQuizRun::Start(int count, const TQuestionGenerator& newQuestion) {
+bool TQuizRun::Start(int count, const TQuestionGenerator& newQuestion, bool lenient) {
     Discard();
+    LenientCheck = lenient;
     if (count < 1 || count > MaxQuestionCount) {
         return false;
     }
@@ -61,11 +63,45 @@ bool TQuizRun::Start(int count, const TQuestionGenerator& newQuestion) {
     return true;
 }
 
+bool TQuizRun::StartWith(std::vector<TQuizQuestion> questions, bool lenient) {
+    Discard();
+    LenientCheck = lenient;
+    if (questions.empty() || questions.size() > static_cast<std::size_t>(MaxQuestionCount)) {
+        return false;
+    }
+    Chain.reserve(questions.size());
+    for (TQuizQuestion& question : questions) {
+        auto record = std::make_unique<TQuizQuestion>();
+        record->QuestionText = std::move(question.QuestionText);
+        record->CorrectAnswer = std::move(question.CorrectAnswer);
+        Chain.push_back(std::move(record));
+    }
+    Link();
+    return true;
+}
+
+void TQuizRun::Link() {
+    TQuizQuestion* last = nullptr;
+    int number = 0;
+    for (const auto& question : Chain) {
+        question->Prev = last;
+        question->Next = nullptr;
+        question->Number = static_cast<std::uint8_t>(++number);
+        if (last != nullptr) {
+            last->Next = question.get();
+        }
+        last = question.get();
+    }
+    Count = number;
+    CurrentQuestionPtr = Chain.empty() ? nullptr : Chain.front().get();
+}
+
 void TQuizRun::Discard() {
     // Forget the pointers before the records they point at go.
     CurrentQuestionPtr = nullptr;
     Count = 0;
     Chain.clear();
+    Verdict = {};
 }
 
 const TQuizQuestion* TQuizRun::FirstQuestion() const {
@@ -109,11 +145,17 @@ bool TQuizRun::CheckAnswer(std::string_view answer) {
         return false;
     }
     TQuizQuestion& question = *CurrentQuestionPtr;
-    question.GivenAnswer = CutToChars(answer, MaxQuizTextChars);
-    // std::string equality is exactly "same length, same bytes in the same
-    // places": no trimming, no case folding, no normalisation.
-    question.IsCorrect = question.GivenAnswer == question.CorrectAnswer;
-    return question.IsCorrect;
+    const std::string given = CutToChars(answer, MaxQuizTextChars);
+    // Without leniency this is std::string equality, exactly "same length,
+    // same bytes in the same places": no trimming, no case folding, no
+    // normalisation.
+    Verdict = CheckAnswerText(given, question.CorrectAnswer, LenientCheck,
+                              AskedVerbForm(question.QuestionText));
+    if (question.GivenAnswer.empty()) {
+        question.GivenAnswer = given;
+        question.IsCorrect = Verdict.Right;
+    }
+    return Verdict.Right;
 }
 
 int TQuizRun::AnsweredCount() const {
@@ -142,6 +184,17 @@ std::string QuestionCaption(const TQuizQuestion& question) {
 
 std::string VerdictText(const TQuizQuestion& question) {
     if (question.IsCorrect) {
+        return "Richtig!";
+    }
+    return CutToChars("Falsch, die richtige Antwort lautet: " + question.CorrectAnswer,
+                      MaxQuizTextChars);
+}
+
+std::string VerdictText(const TQuizQuestion& question, const TAnswerVerdict& verdict) {
+    if (verdict.Right && !verdict.SchoolForm.empty()) {
+        return CutToChars("Richtig! (Schulform: " + verdict.SchoolForm + ")", MaxQuizTextChars);
+    }
+    if (verdict.Right) {
         return "Richtig!";
     }
     return CutToChars("Falsch, die richtige Antwort lautet: " + question.CorrectAnswer,

@@ -10,6 +10,8 @@
 // Discard() (or a new Start()) no record of the old chain exists any more
 // and CurrentQuestion() is null.
 
+#include "grammar/AnswerCheck.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -31,9 +33,9 @@ inline constexpr int MaxQuestionCount = 99;
 // correct, no links, number 0.
 struct TQuizQuestion {
     std::string QuestionText;  // as shown to the pupil, at most 255 characters
-    std::string GivenAnswer;   // last submitted answer; empty means unanswered
+    std::string GivenAnswer;   // first submitted answer; empty means unanswered
     std::string CorrectAnswer; // expected answer, at most 255 characters
-    bool IsCorrect = false;    // verdict of the last check of GivenAnswer
+    bool IsCorrect = false;    // verdict on GivenAnswer
     TQuizQuestion* Prev = nullptr;
     TQuizQuestion* Next = nullptr;
     std::uint8_t Number = 0; // position in the run, counted from 1
@@ -70,8 +72,18 @@ public:
     // Discards any previous chain, then builds `count` questions with
     // `newQuestion`, numbers them 1..count, links them and makes question 1
     // current. A count outside 1..MaxQuestionCount, or a generator that
-    // returns null, leaves no run at all and gives false.
-    bool Start(int count, const TQuestionGenerator& newQuestion);
+    // returns null, leaves no run at all and gives false. `lenient` chooses
+    // the answer check of the whole run (see grammar/AnswerCheck.h).
+    bool Start(int count, const TQuestionGenerator& newQuestion, bool lenient = false);
+
+    // Discards any previous chain and makes a run of `questions`, in their
+    // order: their texts and expected answers are kept, their answers and
+    // verdicts cleared, and they are numbered from 1 and linked anew. No
+    // questions, or more than MaxQuestionCount, leave no run and give false.
+    bool StartWith(std::vector<TQuizQuestion> questions, bool lenient = false);
+
+    // Whether this run checks answers leniently.
+    bool Lenient() const { return LenientCheck; }
 
     // Ends the run: every record is released, CurrentQuestion() is null and
     // QuestionCount() is 0.
@@ -95,11 +107,17 @@ public:
     void ForwardOne();
     void ToEnd();
 
-    // Stores the first 255 characters of `answer` as the current question's
-    // GivenAnswer and judges it byte for byte against CorrectAnswer (case,
-    // every blank and every byte count; nothing is trimmed or folded).
-    // Returns the verdict; false, storing nothing, when there is no run.
+    // Judges the first 255 characters of `answer` against the current
+    // question's CorrectAnswer: byte for byte (case, every blank and every
+    // byte count; nothing is trimmed or folded), or leniently in a lenient
+    // run. The first submission on a question is stored as its GivenAnswer
+    // and its verdict as IsCorrect; a later one is judged for the pupil to
+    // see (LastVerdict) but changes neither. Returns the verdict; false,
+    // storing nothing, when there is no run.
     bool CheckAnswer(std::string_view answer);
+
+    // The verdict of the last CheckAnswer.
+    const TAnswerVerdict& LastVerdict() const { return Verdict; }
 
     // Questions with a non-empty GivenAnswer, and those judged correct.
     int AnsweredCount() const;
@@ -111,8 +129,12 @@ public:
 
 private:
     std::vector<std::unique_ptr<TQuizQuestion>> Chain;
+    void Link();
+
     TQuizQuestion* CurrentQuestionPtr = nullptr;
     int Count = 0;
+    bool LenientCheck = false;
+    TAnswerVerdict Verdict;
 };
 
 // The caption of the question number label: "Frage 7:".
@@ -121,5 +143,9 @@ std::string QuestionCaption(const TQuizQuestion& question);
 // The verdict text under the answer: "Richtig!", or "Falsch, die richtige
 // Antwort lautet: " followed by the expected answer, cut to 255 characters.
 std::string VerdictText(const TQuizQuestion& question);
+
+// The same for one submission's verdict: a right variant reads
+// "Richtig! (Schulform: laudaverunt)".
+std::string VerdictText(const TQuizQuestion& question, const TAnswerVerdict& verdict);
 
 } // namespace sermora

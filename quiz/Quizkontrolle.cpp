@@ -12,6 +12,7 @@
 
 #include <QCloseEvent>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -36,6 +37,9 @@ TQuizControlWindow::TQuizControlWindow(TProgramWindows& windows, QWidget* parent
       Form(std::make_unique<Ui::TQuizcontrol>()) {
     Form->setupUi(this);
     FixClientArea();
+    // The question window takes the keyboard when a run starts; this window
+    // appears beside it without taking the activation away.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     connect(Form->SpeedButton1, &QToolButton::clicked, this, &TQuizControlWindow::ToBegin);
     connect(Form->SpeedButton5, &QToolButton::clicked, this, &TQuizControlWindow::BackOne);
     connect(Form->Finish, &QToolButton::clicked, this, &TQuizControlWindow::FinishClick);
@@ -54,14 +58,50 @@ void TQuizControlWindow::StartQuiz() {
     questions.show();
     // A run that cannot be built (the start buttons prevent that) leaves no
     // chain: the question window then shows no question and takes no answer.
-    BuildRun(QuizRun);
+    if (RepeatPending) {
+        RepeatPending = false;
+        QuizRun.StartWith(std::move(RepeatQuestions), RepeatLenient);
+        RepeatQuestions.clear();
+    } else {
+        BuildRun(QuizRun);
+    }
     ToBegin();
     questions.Refresh();
-    questions.FocusAnswer();
     // The bars follow on activation as well; refreshing here replaces the
     // last run's numbers even where the window system does not activate
     // the window.
     RefreshBars();
+    ActivateQuestionWindow();
+    // This window is mapped after the question window; once both are on
+    // the screen the question window is made active again, in case the
+    // window system gave the activation to the newer one.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible()) {
+            ActivateQuestionWindow();
+        }
+    });
+}
+
+void TQuizControlWindow::ActivateQuestionWindow() {
+    TQuestionWindow& questions = QuestionWindow();
+    if (!questions.isVisible()) {
+        return;
+    }
+    questions.raise();
+    questions.activateWindow();
+    questions.FocusAnswer();
+}
+
+void TQuizControlWindow::StartRepeat(std::vector<TQuizQuestion> questions, bool lenient) {
+    if (isVisible()) {
+        ActivateQuestionWindow();
+        return;
+    }
+    RepeatQuestions = std::move(questions);
+    RepeatLenient = lenient;
+    RepeatPending = true;
+    show();
+    raise();
 }
 
 template <class TMove> void TQuizControlWindow::Navigate(TMove move) {

@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class QToolButton;
 namespace Ui {
@@ -38,9 +39,16 @@ public:
     const TQuizRun& Run() const { return QuizRun; }
 
     // Shows the question window, builds a new run from the settings window's
-    // choices (the previous chain of this quiz goes) and shows question 1.
+    // choices (the previous chain of this quiz goes) and shows question 1,
+    // with the question window active and the focus in its answer field.
     // Runs whenever the window becomes visible.
     void StartQuiz();
+
+    // "Falsche wiederholen": shows this window with a run made of
+    // `questions` instead of one built from the settings. While a run of
+    // this quiz is open it stays, and only its question window comes to
+    // the front.
+    void StartRepeat(std::vector<TQuizQuestion> questions, bool lenient);
 
     // Navigation without wrap-around. Each hides the question window's
     // "Nächstes", moves and refreshes the question window.
@@ -87,10 +95,15 @@ protected:
 private:
     template <class TMove> void Navigate(TMove move);
     void PlaceUnderQuestionWindow();
+    void ActivateQuestionWindow();
 
     std::unique_ptr<Ui::TQuizcontrol> Form;
     TQuizRun QuizRun;
     bool Placed = false;
+    // Set by StartRepeat for the start its show causes.
+    bool RepeatPending = false;
+    bool RepeatLenient = false;
+    std::vector<TQuizQuestion> RepeatQuestions;
 };
 
 // The verb quiz's control window.

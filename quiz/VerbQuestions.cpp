@@ -4,8 +4,10 @@
 #include "grammar/LatVerb.h"
 #include "grammar/Utf8.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sermora {
 
@@ -153,6 +155,53 @@ std::unique_ptr<TQuizQuestion> NewVerbQuestion(TQuizQuestion* prev, const TVerbQ
     question->QuestionText =
         VerbQuestionText(tense, cell, person, PresentForm(verb, 0, false, false));
     return question;
+}
+
+TAskedVerbForm AskedVerbForm(std::string_view questionText) {
+    // "<n>. Person <mood> <tense> <voice> <number> von <infinitive>"; the
+    // futures name no mood and have two words for the tense.
+    std::vector<std::string_view> words;
+    for (std::size_t pos = 0; pos < questionText.size();) {
+        const std::size_t blank = std::min(questionText.find(' ', pos), questionText.size());
+        words.push_back(questionText.substr(pos, blank - pos));
+        pos = blank + 1;
+    }
+    TAskedVerbForm form;
+    if (words.size() < 7 || words[1] != "Person" || words[0].size() != 2 || words[0][1] != '.' ||
+        words[0][0] < '1' || words[0][0] > '3' || words[words.size() - 2] != "von") {
+        return form;
+    }
+    const std::size_t last = words.size() - 1;
+    const std::string_view number = words[last - 2];
+    const std::string_view voice = words[last - 3];
+    if ((number != "Singular" && number != "Plural") || (voice != "Aktiv" && voice != "Passiv")) {
+        return form;
+    }
+    const std::string_view first = words[2];
+    const std::string_view second = words[3];
+    if (first == "Futur" && (second == "I" || second == "II")) {
+        form.Tense = second == "I" ? TAskedTense::Future1 : TAskedTense::Future2;
+    } else if (first == "Indikativ" || first == "Konjunktiv") {
+        form.Subjunctive = first == "Konjunktiv";
+        if (second == "Present") {
+            form.Tense = TAskedTense::Present;
+        } else if (second == "Imperfekt") {
+            form.Tense = TAskedTense::Imperfect;
+        } else if (second == "Perfekt") {
+            form.Tense = TAskedTense::Perfect;
+        } else if (second == "Plusquamperfekt") {
+            form.Tense = TAskedTense::Pluperfect;
+        } else {
+            return form;
+        }
+    } else {
+        return form;
+    }
+    form.IsVerbForm = true;
+    form.Person = (words[0][0] - '0') + (number == "Plural" ? 3 : 0);
+    form.Passive = voice == "Passiv";
+    form.Infinitive = std::string(words[last]);
+    return form;
 }
 
 } // namespace sermora

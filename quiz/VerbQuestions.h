@@ -5,6 +5,7 @@
 // conjugation cells the pupil ticked, and a person; the expected answer
 // comes from the conjugation engine.
 
+#include "grammar/AnswerCheck.h"
 #include "grammar/LatVerb.h"
 #include "quiz/QuizChain.h"
 #include "quiz/Random.h"
@@ -77,5 +78,10 @@ std::string VerbAnswer(const TVerb& verb, std::size_t tense, std::size_t cell, s
 // it then draws nothing and returns null.
 std::unique_ptr<TQuizQuestion> NewVerbQuestion(TQuizQuestion* prev, const TVerbQuizChoices& choices,
                                                TRandom& random);
+
+// The verb form a question text of the verb quiz asks for ("2. Person
+// Konjunktiv Imperfekt Passiv Plural von laudare"); IsVerbForm is false for
+// any other text, such as a noun question.
+TAskedVerbForm AskedVerbForm(std::string_view questionText);
 
 } // namespace sermora

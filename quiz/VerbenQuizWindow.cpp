@@ -155,12 +155,15 @@ bool TVerbenQuiz::BuildRun(TQuizRun& run) const {
     const TVerbQuizChoices choices = Choices();
     TRandom& random = Windows.Random;
     const int count = QuestionCountFromText(QuestionCountText());
+    const bool lenient = Form->Grosszuegig->isChecked();
     if (WordSource() == TWordSource::Examples) {
         return run.Start(
-            count, [&](TQuizQuestion* prev) { return NewVerbQuestion(prev, choices, random); });
+            count, [&](TQuizQuestion* prev) { return NewVerbQuestion(prev, choices, random); },
+            lenient);
     }
     TVerbWordQuestions questions(WordEntries(), choices);
-    return run.Start(count, [&](TQuizQuestion* prev) { return questions.Next(prev, random); });
+    return run.Start(
+        count, [&](TQuizQuestion* prev) { return questions.Next(prev, random); }, lenient);
 }
 
 void TVerbenQuiz::ToggleTense(std::size_t tense) {

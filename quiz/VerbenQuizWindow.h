@@ -41,8 +41,9 @@ public:
 
     // Builds in `run` as many questions as the count field says, from the
     // current choices and words and with the program's random generator: a
-    // quiz run and a worksheet are made the same way. False when no run can
-    // be built.
+    // quiz run and a worksheet are made the same way. The run checks
+    // leniently when "Schreibweise großzügig prüfen" is ticked. False when
+    // no run can be built.
     bool BuildRun(TQuizRun& run) const;
 
     // The "Alle" button of a tense row or of a column: the boxes of that

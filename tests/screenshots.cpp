@@ -14,6 +14,7 @@
 #include "nouns/Nomenmodul.h"
 #include "quiz/Antworteingabe2.h"
 #include "quiz/Auswertung.h"
+#include "quiz/Fragenliste.h"
 #include "quiz/NomenQuiz.h"
 #include "quiz/NomenQuizKontrolle.h"
 #include "quiz/VerbenQuizWindow.h"
@@ -172,8 +173,8 @@ void AnswerQuestion(sermora::TQuestionWindow& questions, const sermora::TQuizCon
 }
 
 // The quiz windows: both settings windows, a verb run with a right and a
-// wrong answer and its control window, the evaluation after eight answers,
-// and a noun question.
+// wrong answer and its control window, the evaluation after eight answers
+// and its review list, and a noun question.
 void ShootQuizWindows(Program& program, const QDir& folder) {
     sermora::TProgramWindows& windows = program.windows();
     sermora::TVerbenQuiz* verbSettings = windows.VerbenQuiz;
@@ -198,6 +199,9 @@ void ShootQuizWindows(Program& program, const QDir& folder) {
     }
     control.FinishClick();
     Save(windows.AuswertungsForm, folder, QStringLiteral("auswertung"));
+    windows.AuswertungsForm->FragenAnsehenClick();
+    Save(windows.Fragenliste, folder, QStringLiteral("fragenliste"));
+    windows.Fragenliste->hide();
     windows.AuswertungsForm->hide();
 
     sermora::TQuizEinstellungen* nounSettings = windows.QuizEinstellungen;

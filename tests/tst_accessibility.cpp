@@ -151,8 +151,25 @@ void Check(const char* window, const char* box) {
 bool Activate(QWidget* window) {
     window->show();
     window->raise();
+    // A quiz start hands the activation to its question window; a click
+    // into another window comes after that. The offscreen platform ignores
+    // the activation of the window it last activated: going through the
+    // main window makes it count.
+    QTest::qWait(10);
+    QWidget* main = Window(QStringLiteral("TMainWindowForm"));
+    if (window != main && !window->isActiveWindow()) {
+        main->activateWindow();
+        if (!QTest::qWaitForWindowActive(main)) {
+            return false;
+        }
+    }
     window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
+    if (!QTest::qWaitForWindowActive(window)) {
+        return false;
+    }
+    // The widgets learn of the activation after the platform window.
+    QTest::qWait(10);
+    return window->isActiveWindow();
 }
 
 } // namespace
@@ -232,7 +249,7 @@ class TstAccessibility : public QObject {
         for (const char* name :
              {"TMainWindowForm", "TAboutBox", "HelpViewer", "TVerbmodul", "TNomenmodulform",
               "TVerbenQuiz", "TFrageform", "TQuizcontrol", "TAuswertungsForm", "TQuizEinstellungen",
-              "TFrageform2", "TNounQuizControl"}) {
+              "TFrageform2", "TNounQuizControl", "TFragenliste"}) {
             QTest::newRow(name) << QString::fromLatin1(name);
         }
     }

@@ -651,7 +651,7 @@ private Q_SLOTS:
                                     "TVerbmodul",       "TAusgabePassiv",     "TAusgabeAktiv",
                                     "TFrageform",       "TQuizcontrol",       "TAusgabeDeklination",
                                     "TAuswertungsForm", "TQuizEinstellungen", "TNounQuizControl",
-                                    "TFrageform2"};
+                                    "TFrageform2",      "TFragenliste"};
         for (const QString& name : hidden) {
             QWidget* window = Window(name);
             QVERIFY2(window != nullptr, qPrintable(name));

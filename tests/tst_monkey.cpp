@@ -12,6 +12,7 @@
 
 #include "app/Program.h"
 #include "grammar/Utf8.h"
+#include "quiz/Auswertung.h"
 #include "quiz/NomenQuiz.h"
 #include "quiz/NomenQuizKontrolle.h"
 #include "quiz/QuizChain.h"
@@ -40,6 +41,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
 
@@ -119,16 +121,21 @@ const TShowRule ShowRules[] = {
     {"TNounQuizControl", "Finish2", {"TAuswertungsForm"}},
     {"TVerbenQuiz", "ListeBearbeiten", {"TWortliste (Verben)"}},
     {"TQuizEinstellungen", "ListeBearbeiten", {"TWortliste (Substantive)"}},
+    {"TAuswertungsForm", "FragenAnsehen", {"TFragenliste"}},
+    {"TAuswertungsForm",
+     "Wiederholen",
+     {"TQuizcontrol", "TFrageform", "TNounQuizControl", "TFrageform2"}},
 };
 
-// The program's sixteen windows, in the order of their creation. The two
+// The program's seventeen windows, in the order of their creation. The two
 // list windows share their object name; the walk tells them apart by the
 // quiz they serve.
 const char* const WindowNames[] = {
     "TMainWindowForm",  "TVerbenQuiz",         "TNomenmodulform",     "TAboutBox",
     "TVerbmodul",       "TAusgabePassiv",      "TAusgabeAktiv",       "TFrageform",
     "TQuizcontrol",     "TAusgabeDeklination", "TAuswertungsForm",    "TQuizEinstellungen",
-    "TNounQuizControl", "TFrageform2",         "TWortliste (Verben)", "TWortliste (Substantive)"};
+    "TNounQuizControl", "TFrageform2",         "TWortliste (Verben)", "TWortliste (Substantive)",
+    "TFragenliste"};
 
 // The name the walk knows a window by: its object name, and for a list
 // window also its quiz.
@@ -265,6 +272,8 @@ struct TCoverage {
     int Evaluations = 0;
     // Presses of the two "Übernehmen" buttons, by click, Enter or Alt+B.
     int LinesTaken = 0;
+    int Reviews = 0;
+    int Repeats = 0;
     // Menu items that had to be triggered because their menu did not open.
     int MenusNotOpened = 0;
     std::map<QString, int> MessageBoxes;
@@ -372,6 +381,7 @@ private:
     void CheckEvaluation(QStringList& faults) const;
     void CheckHints(QStringList& faults) const;
     void CheckLists(QStringList& faults) const;
+    void CheckReview(QStringList& faults) const;
 
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(Rng); }
     bool Chance(int percent) { return Pick(100) < percent; }
@@ -393,6 +403,8 @@ private:
     // Faults found while a step ran (a run that repeats a question too
     // early), reported by the next check.
     QStringList StepFaults;
+    // Found by a click on "Falsche wiederholen", reported by the next Check.
+    QStringList RepeatFaults;
 };
 
 // ---------------------------------------------------------------------------
@@ -468,8 +480,44 @@ void TMonkey::Click(QAbstractButton* button) {
     // their middle may lie right of both.
     const bool indicator = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);
     const QPoint where = indicator ? QPoint(6, button->height() / 2) : button->rect().center();
+    // "Falsche wiederholen" starts a run of exactly the questions of the
+    // scored run that were not right, in their order.
+    const bool repeat = button->objectName() == QLatin1String("Wiederholen") && button->isEnabled();
+    QStringList toRepeat;
+    std::vector<bool> running;
+    if (repeat) {
+        for (const TReviewRow& row :
+             static_cast<TAuswertungsForm*>(Win("TAuswertungsForm"))->ScoredRows()) {
+            if (row.Verdict != TReviewVerdict::Right) {
+                toRepeat << QString::fromStdString(row.Question);
+            }
+        }
+        for (const TQuiz& quiz : Quizzes) {
+            running.push_back(Win(quiz.Control)->isVisible());
+        }
+    }
     QTest::mouseClick(button, Qt::LeftButton, {}, where);
     Settle();
+    for (std::size_t i = 0; i < running.size(); ++i) {
+        if (running[i] || !Win(Quizzes[i].Control)->isVisible()) {
+            continue;
+        }
+        Seen.Repeats += 1;
+        QStringList asked;
+        for (const TQuizQuestion* q = RunOf(Quizzes[i]).FirstQuestion(); q != nullptr;
+             q = q->Next) {
+            asked << QString::fromStdString(q->QuestionText);
+            if (q->Number != asked.size() || !q->GivenAnswer.empty()) {
+                RepeatFaults << QStringLiteral("repeat run: question %1 numbered %2 or answered")
+                                    .arg(asked.size())
+                                    .arg(q->Number);
+            }
+        }
+        if (asked != toRepeat) {
+            RepeatFaults << QStringLiteral("repeat run asks [%1], not the wrong and open [%2]")
+                                .arg(asked.join(" | "), toRepeat.join(" | "));
+        }
+    }
 }
 
 void TMonkey::ClickMenuItem(QAction* item) {
@@ -612,7 +660,7 @@ void TMonkey::FindCells() {
     }
 }
 
-// The program's sixteen windows and, once it exists, the help viewer.
+// The program's seventeen windows and, once it exists, the help viewer.
 std::vector<QWidget*> TMonkey::TrackedWindows() const {
     std::vector<QWidget*> windows = ProgramWindows;
     if (QWidget* help = Win("HelpViewer")) {
@@ -1247,8 +1295,17 @@ void TMonkey::FinishQuiz(const TQuiz& quiz) {
         return;
     }
     Click(control->findChild<QToolButton*>(quiz.Finish));
-    if (Win("TAuswertungsForm")->isVisible()) {
+    QWidget* evaluation = Win("TAuswertungsForm");
+    if (evaluation->isVisible()) {
         Seen.Evaluations += 1;
+        // Random clicks alone would seldom look at the list or repeat.
+        if (Chance(40)) {
+            Click(evaluation->findChild<QPushButton*>("FragenAnsehen"));
+            Seen.Reviews += Win("TFragenliste")->isVisible() ? 1 : 0;
+        }
+        if (Chance(40)) {
+            Click(evaluation->findChild<QPushButton*>("Wiederholen"));
+        }
     }
 }
 
@@ -1500,10 +1557,38 @@ void TMonkey::CheckLists(QStringList& faults) const {
     }
 }
 
+// The review list has one row per question of the run the evaluation
+// scored; rows of a wrong or open question say so.
+void TMonkey::CheckReview(QStringList& faults) const {
+    const auto& rows = static_cast<TAuswertungsForm*>(Win("TAuswertungsForm"))->ScoredRows();
+    const auto* list = Ctl<QTableWidget>("TFragenliste", "Liste");
+    if (!Win("TFragenliste")->isVisible()) {
+        return;
+    }
+    if (list->rowCount() != static_cast<int>(rows.size())) {
+        faults << QStringLiteral("the review list has %1 rows for a run of %2 questions")
+                      .arg(list->rowCount())
+                      .arg(rows.size());
+        return;
+    }
+    for (int r = 0; r < list->rowCount(); ++r) {
+        const auto& row = rows[static_cast<std::size_t>(r)];
+        const QString verdict = list->item(r, 4)->text();
+        if (list->item(r, 0)->text() != QString::number(r + 1) ||
+            (verdict == "richtig") != (row.Verdict == TReviewVerdict::Right)) {
+            faults << QStringLiteral("review row %1 reads %2, %3")
+                          .arg(r + 1)
+                          .arg(list->item(r, 0)->text(), verdict);
+        }
+    }
+}
+
 QStringList TMonkey::Check() {
-    QStringList faults = StepFaults;
+    QStringList faults = StepFaults + RepeatFaults;
     StepFaults.clear();
+    RepeatFaults.clear();
     CheckLists(faults);
+    CheckReview(faults);
     CheckShown(faults);
     CheckBars(faults);
     CheckQuestions(faults);
@@ -1854,9 +1939,9 @@ void TestMonkey::walk() {
     }
     qInfo().noquote() << QStringLiteral(
                              "%1 steps, seed %2, %3 s, peak %4 MiB; %5; %6 runs started, "
-                             "%7 answers, %8 evaluations, %13 runs over word lists; windows "
-                             "seen: %9; message boxes closed: %10; menus that did not open: "
-                             "%11; vocabulary lines taken: %12")
+                             "%7 answers, %8 evaluations, %13 runs over word lists, %14 "
+                             "reviews, %15 repeats; windows seen: %9; message boxes closed: "
+                             "%10; menus that did not open: %11; vocabulary lines taken: %12")
                              .arg(steps)
                              .arg(seed)
                              .arg(clock.elapsed() / 1000.0, 0, 'f', 1)
@@ -1869,16 +1954,19 @@ void TestMonkey::walk() {
                              .arg(boxes.isEmpty() ? QStringLiteral("none") : boxes.join("; "))
                              .arg(seen.MenusNotOpened)
                              .arg(seen.LinesTaken)
-                             .arg(seen.WordRuns);
+                             .arg(seen.WordRuns)
+                             .arg(seen.Reviews)
+                             .arg(seen.Repeats);
     // A walk of this length that never got somewhere says more about the
     // walk than about the program: every window, both quizzes run and
     // evaluated.
     if (steps >= 1000) {
-        QCOMPARE(seen.WindowsSeen.size(), std::size_t{17});
+        QCOMPARE(seen.WindowsSeen.size(), std::size_t{18});
         QVERIFY(seen.RunsStarted >= 2);
         QVERIFY(seen.WordRuns >= 2);
         QVERIFY(seen.Evaluations >= 2);
         QVERIFY(seen.LinesTaken >= 2);
+        QVERIFY(seen.Reviews >= 1 && seen.Repeats >= 1);
     }
 }
 

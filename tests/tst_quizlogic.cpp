@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The quiz logic: the question chain of a run, the answer check, the
-// percentages, the school grade and both question generators.
+// The quiz logic: the question chain of a run, the answer check (strict
+// and lenient), the percentages, the school grade, the review and the
+// repeat run, and both question generators.
 
 #include "quiz/Grading.h"
 #include "quiz/NounQuestions.h"
@@ -326,6 +327,235 @@ private Q_SLOTS:
         QCOMPARE(Q(VerdictText(*run.CurrentQuestion())).left(8), verdict ? "Richtig!" : "Falsch, ");
     }
 
+    // The lenient check: every variant it accepts, and what it refuses.
+    // Without leniency only the exact form is right.
+    void lenientCheck_data() {
+        QTest::addColumn<QString>("asked"); // "2. Person ... von laudare" (…: Indikativ)
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<QString>("schoolForm"); // shown after "Richtig!", or none
+        const QString macron = QString(QChar(0x304));
+        const QString breve = QString(QChar(0x306));
+        const auto row = [](const char* name, const QString& asked, const char* expected,
+                            const QString& given, bool right, bool variant) {
+            QTest::newRow(name) << asked << expected << given << right
+                                << (variant ? QString(expected) : QString());
+        };
+        const auto verb = [](const char* person, const char* form, const char* verbName) {
+            return QStringLiteral("%1. Person %2 %3 von %4")
+                .arg(person[0])
+                .arg(form)
+                .arg(person[1] == 'p' ? "Plural" : "Singular")
+                .arg(verbName);
+        };
+        const QString noun = "Genitiv Singular von servus?";
+        // clang-format off
+        // Spelling: length marks, case, blanks.
+        row("precomposed macrons", verb("3p", "Indikativ Perfekt Aktiv", "laudare"), "laudaverunt", "laudāvērunt", true, false);
+        row("combining macron", verb("1s", "Indikativ Perfekt Aktiv", "laudare"), "laudavi", "lauda" + macron + "vi", true, false);
+        row("breves", verb("1s", "Indikativ Perfekt Aktiv", "audire"), "audivi", "audĭvi" + breve, true, false);
+        row("capitals with macron", verb("1s", "Indikativ Perfekt Aktiv", "laudare"), "laudavi", "LAUDĀVI", true, false);
+        row("blanks at the ends", noun, "servi", "  Servi ", true, false);
+        row("doubled blank", verb("1s", "Indikativ Perfekt Passiv", "capere"), "captus sum", "captus  sum", true, false);
+        row("blank missing", verb("1s", "Indikativ Perfekt Passiv", "capere"), "captus sum", "captussum", false, false);
+        row("other letter", noun, "servi", "servo", false, false);
+        row("circumflex is no length mark", noun, "servi", "servî", false, false);
+        // -ere for -erunt in the perfect indicative active.
+        row("laudavere", verb("3p", "Indikativ Perfekt Aktiv", "laudare"), "laudaverunt", "laudavere", true, true);
+        row("terruere", verb("3p", "Indikativ Perfekt Aktiv", "terrere"), "terruerunt", "terruere", true, true);
+        row("rexere with macron", verb("3p", "Indikativ Perfekt Aktiv", "regere"), "rexerunt", "rexēre", true, true);
+        row("not in the pluperfect", verb("3p", "Indikativ Plusquamperfekt Aktiv", "laudare"), "laudaverant", "laudavere", false, false);
+        // -re for -ris in the passive second singular.
+        row("laudabare", verb("2s", "Indikativ Imperfekt Passiv", "laudare"), "laudabaris", "laudabare", true, true);
+        row("laudere", verb("2s", "Konjunktiv Present Passiv", "laudare"), "lauderis", "laudere", true, true);
+        row("laudarere", verb("2s", "Konjunktiv Imperfekt Passiv", "laudare"), "laudareris", "laudarere", true, true);
+        row("regere in the future", verb("2s", "Futur I Passiv", "regere"), "regeris", "regere", true, true);
+        row("not the infinitive", verb("2s", "Indikativ Present Passiv", "laudare"), "laudaris", "laudare", false, false);
+        row("not in the active", verb("2s", "Konjunktiv Perfekt Aktiv", "capere"), "ceperis", "cepere", false, false);
+        row("not in the plural", verb("2p", "Indikativ Imperfekt Passiv", "laudare"), "laudabamini", "laudabamine", false, false);
+        // Short forms of the v-perfects.
+        row("laudasti", verb("2s", "Indikativ Perfekt Aktiv", "laudare"), "laudavisti", "laudasti", true, true);
+        row("laudastis", verb("2p", "Indikativ Perfekt Aktiv", "laudare"), "laudavistis", "laudastis", true, true);
+        row("laudarunt", verb("3p", "Indikativ Perfekt Aktiv", "laudare"), "laudaverunt", "laudarunt", true, true);
+        row("laudaram", verb("1s", "Indikativ Plusquamperfekt Aktiv", "laudare"), "laudaveram", "laudaram", true, true);
+        row("laudarim", verb("1s", "Konjunktiv Perfekt Aktiv", "laudare"), "laudaverim", "laudarim", true, true);
+        row("laudassem", verb("1s", "Konjunktiv Plusquamperfekt Aktiv", "laudare"), "laudavissem", "laudassem", true, true);
+        row("laudaro", verb("1s", "Futur II Aktiv", "laudare"), "laudavero", "laudaro", true, true);
+        row("laudaritis", verb("2p", "Futur II Aktiv", "laudare"), "laudaveritis", "Laudāritis", true, true);
+        row("delesti", verb("2s", "Indikativ Perfekt Aktiv", "delere"), "delevisti", "delesti", true, true);
+        row("audii", verb("1s", "Indikativ Perfekt Aktiv", "audire"), "audivi", "audii", true, true);
+        row("audiit", verb("3s", "Indikativ Perfekt Aktiv", "audire"), "audivit", "audiit", true, true);
+        row("audisti", verb("2s", "Indikativ Perfekt Aktiv", "audire"), "audivisti", "audisti", true, true);
+        row("audiisti", verb("2s", "Indikativ Perfekt Aktiv", "audire"), "audivisti", "audiisti", true, true);
+        row("audistis", verb("2p", "Indikativ Perfekt Aktiv", "audire"), "audivistis", "audistis", true, true);
+        row("audierunt", verb("3p", "Indikativ Perfekt Aktiv", "audire"), "audiverunt", "audierunt", true, true);
+        row("audieram", verb("1s", "Indikativ Plusquamperfekt Aktiv", "audire"), "audiveram", "audieram", true, true);
+        row("audissem", verb("1s", "Konjunktiv Plusquamperfekt Aktiv", "audire"), "audivissem", "audissem", true, true);
+        row("audieris", verb("2s", "Futur II Aktiv", "audire"), "audiveris", "audieris", true, true);
+        row("petisti", verb("2s", "Indikativ Perfekt Aktiv", "petere"), "petivisti", "petisti", true, true);
+        row("no laudamus", verb("1p", "Indikativ Perfekt Aktiv", "laudare"), "laudavimus", "laudamus", false, false);
+        row("no audiimus", verb("1p", "Indikativ Perfekt Aktiv", "audire"), "audivimus", "audiimus", false, false);
+        row("no laudat", verb("3s", "Indikativ Perfekt Aktiv", "laudare"), "laudavit", "laudat", false, false);
+        row("no laudai", verb("1s", "Indikativ Perfekt Aktiv", "laudare"), "laudavi", "laudai", false, false);
+        row("movi is no v-perfect", verb("2s", "Indikativ Perfekt Aktiv", "movere"), "movisti", "mosti", false, false);
+        row("cavi is no v-perfect", verb("3p", "Indikativ Perfekt Aktiv", "cavere"), "caverunt", "carunt", false, false);
+        row("not in the passive", verb("1s", "Indikativ Plusquamperfekt Passiv", "laudare"), "laudatus eram", "laudatus ram", false, false);
+        row("one rule at a time", verb("3p", "Indikativ Perfekt Aktiv", "audire"), "audiverunt", "audiere", false, false);
+        row("not for a noun", noun, "servi", "serve", false, false);
+        // clang-format on
+    }
+
+    void lenientCheck() {
+        QFETCH(QString, asked);
+        QFETCH(QString, expected);
+        QFETCH(QString, given);
+        QFETCH(bool, right);
+        QFETCH(QString, schoolForm);
+        for (const bool lenient : {true, false}) {
+            TQuizRun run;
+            QVERIFY(run.Start(
+                1,
+                [&](TQuizQuestion*) {
+                    auto question = std::make_unique<TQuizQuestion>();
+                    question->QuestionText = asked.toStdString();
+                    question->CorrectAnswer = expected.toStdString();
+                    return question;
+                },
+                lenient));
+            const bool verdict = run.CheckAnswer(given.toStdString());
+            QCOMPARE(verdict, lenient ? right : given == expected);
+            const QString text = Q(VerdictText(*run.CurrentQuestion(), run.LastVerdict()));
+            if (verdict) {
+                QCOMPARE(text, schoolForm.isEmpty() || !lenient
+                                   ? QString("Richtig!")
+                                   : "Richtig! (Schulform: " + schoolForm + ")");
+            } else {
+                QCOMPARE(text, "Falsch, die richtige Antwort lautet: " + expected);
+            }
+        }
+    }
+
+    // The first submission on a question is stored and counts; later ones
+    // are judged for the pupil to see but change nothing.
+    void firstAnswerCounts_data() {
+        QTest::addColumn<QString>("submissions"); // r right, w wrong, one per Enter
+        QTest::newRow("wrong, then right") << "wr";
+        QTest::newRow("right, then wrong") << "rw";
+        QTest::newRow("wrong three times, then right") << "wwwr";
+        QTest::newRow("right twice") << "rr";
+    }
+
+    void firstAnswerCounts() {
+        QFETCH(QString, submissions);
+        TFakeGenerator generator;
+        TQuizRun run;
+        QVERIFY(run.Start(2, generator.Function()));
+        int n = 0;
+        for (QChar mark : submissions) {
+            // Each wrong answer differs from the ones before.
+            const std::string given =
+                "laudo" + std::string(mark == 'w' ? static_cast<std::size_t>(++n) : 0u, 'x');
+            QCOMPARE(run.CheckAnswer(given), mark == 'r');
+            QCOMPARE(run.LastVerdict().Right, mark == 'r');
+        }
+        const bool firstRight = submissions[0] == 'r';
+        QCOMPARE(Q(run.CurrentQuestion()->GivenAnswer), firstRight ? "laudo" : "laudox");
+        QCOMPARE(run.CurrentQuestion()->IsCorrect, firstRight);
+        QCOMPARE(run.AnsweredCount(), 1);
+        QCOMPARE(run.CorrectPercent(), firstRight ? 50 : 0);
+        QCOMPARE(Evaluate(run).Correct, firstRight ? 1 : 0);
+    }
+
+    // The review lists every question; a repeat run holds exactly the wrong
+    // and unanswered ones, renumbered, and can be repeated in turn.
+    void reviewAndRepeat_data() {
+        QTest::addColumn<QString>("pattern");   // r right, w wrong, - unanswered
+        QTest::addColumn<QString>("repeated");  // question texts of the repeat run
+        QTest::addColumn<QString>("pattern2");  // answers in the repeat run
+        QTest::addColumn<QString>("repeated2"); // and what its repeat holds
+        QTest::newRow("mixed") << "rw-r-w"
+                               << "Q2 Q3 Q5 Q6"
+                               << "r-wr"
+                               << "Q3 Q5";
+        QTest::newRow("all right") << "rrr"
+                                   << ""
+                                   << ""
+                                   << "";
+        QTest::newRow("nothing answered") << "---"
+                                          << "Q1 Q2 Q3"
+                                          << "rrr"
+                                          << "";
+        QTest::newRow("only the last") << "rrrrw"
+                                       << "Q5"
+                                       << "w"
+                                       << "Q5";
+        QStringList all99;
+        for (int i = 1; i <= 99; ++i) {
+            all99 << QString("Q%1").arg(i);
+        }
+        QTest::newRow("99, all wrong")
+            << QString(99, 'w') << all99.join(' ') << "" << all99.join(' ');
+    }
+
+    void reviewAndRepeat() {
+        QFETCH(QString, pattern);
+        QFETCH(QString, repeated);
+        QFETCH(QString, pattern2);
+        QFETCH(QString, repeated2);
+        TFakeGenerator generator;
+        TQuizRun run;
+        StartAndAnswer(run, generator, pattern);
+        const std::vector<TReviewRow> rows = ReviewRows(run);
+        QCOMPARE(rows.size(), static_cast<std::size_t>(pattern.size()));
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const QChar mark = pattern[static_cast<qsizetype>(i)];
+            QCOMPARE(rows[i].Number, static_cast<int>(i + 1));
+            QCOMPARE(Q(rows[i].Question), QString("Q%1").arg(i + 1));
+            QCOMPARE(Q(rows[i].Expected), "laudo");
+            QCOMPARE(Q(rows[i].Given), mark == '-' ? "" : mark == 'r' ? "laudo" : "laudox");
+            QCOMPARE(Q(ReviewVerdictText(rows[i].Verdict)), mark == '-'   ? "nicht beantwortet"
+                                                            : mark == 'r' ? "richtig"
+                                                                          : "falsch");
+        }
+
+        const QStringList expected = repeated.split(' ', Qt::SkipEmptyParts);
+        TQuizRun repeat;
+        QCOMPARE(repeat.StartWith(QuestionsToRepeat(run), true), !expected.isEmpty());
+        QCOMPARE(repeat.QuestionCount(), expected.size());
+        QStringList texts;
+        for (const TQuizQuestion* q = repeat.FirstQuestion(); q != nullptr; q = q->Next) {
+            QCOMPARE(int(q->Number), texts.size() + 1);
+            QCOMPARE(q->Prev == nullptr, q->Number == 1);
+            QVERIFY(q->GivenAnswer.empty() && !q->IsCorrect);
+            QCOMPARE(Q(q->CorrectAnswer), "laudo");
+            texts << Q(q->QuestionText);
+        }
+        QCOMPARE(texts, expected);
+        if (expected.isEmpty()) {
+            QVERIFY(!repeat.HasRun() && repeat.CurrentQuestion() == nullptr);
+            return;
+        }
+        QVERIFY(repeat.Lenient());
+        QCOMPARE(int(repeat.CurrentQuestion()->Number), 1);
+
+        // The repeat run is answered and repeated like any other.
+        for (QChar mark : pattern2) {
+            if (mark != '-') {
+                repeat.CheckAnswer(mark == 'w' ? "laudox" : " Laudo ");
+            }
+            repeat.ForwardOne();
+        }
+        TQuizRun again;
+        again.StartWith(QuestionsToRepeat(repeat));
+        QStringList texts2;
+        for (const TQuizQuestion* q = again.FirstQuestion(); q != nullptr; q = q->Next) {
+            texts2 << Q(q->QuestionText);
+        }
+        QCOMPARE(texts2, repeated2.split(' ', Qt::SkipEmptyParts));
+        QVERIFY(!again.Lenient());
+    }
+
     // Progress percentages and the evaluation of the same answers.
     void scoring_data() {
         QTest::addColumn<QString>("pattern"); // one mark per question: r, w or -
@@ -513,6 +743,8 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(found, answer);
+        // The lenient check reads the asked form from the same text.
+        QCOMPARE(AskedVerbForm(text.toStdString()).IsVerbForm, !text.endsWith('?'));
     }
 
     void drawOrder_data() {

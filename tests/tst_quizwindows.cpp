@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTemporaryFile>
 #include <QToolButton>
 #include <QtTest>
@@ -286,6 +287,7 @@ private Q_SLOTS:
             ListWindow(quiz)->findChild<QPlainTextEdit*>("Vokabeln")->clear();
         }
         Window(Evaluation)->hide();
+        Window("TFragenliste")->hide();
         QVERIFY(!OpenMessage());
     }
 
@@ -347,7 +349,7 @@ private Q_SLOTS:
         const TFrame frames[] = {
             {"TVerbenQuiz", "Verben-Quiz Einstellungen", {433, 488}, 32, {}},
             {"TQuizEinstellungen", "Substantiv-Quiz Einstellungen", {432, 304}, 34, {293, 72}},
-            {"TAuswertungsForm", "Auswertung", {225, 274}, 35, {}},
+            {"TAuswertungsForm", "Auswertung", {225, 296}, 35, {}},
             {"TFrageform", "Frage:", {339, 133}, 33, {}},
             {"TFrageform2", "Frage:", {339, 133}, 33, {-2, -2}},
             {"TQuizcontrol", "Quizkontrolle", {335, 126}, 33, {-1, -1}},
@@ -574,8 +576,8 @@ private Q_SLOTS:
 
         // "unregelmäßige Verben" waits for a word list.
         const QStringList irregular{"Unregelmaessig"};
-        QStringList boxes =
-            AllBoxes(quiz) + (quiz == "verb" ? FutureSubjunctiveBoxes + irregular : QStringList());
+        QStringList boxes = AllBoxes(quiz) + QStringList{"Grosszuegig"} +
+                            (quiz == "verb" ? FutureSubjunctiveBoxes + irregular : QStringList());
         boxes.sort();
         QStringList present;
         for (QCheckBox* box : Window(settings)->findChildren<QCheckBox*>()) {
@@ -585,7 +587,8 @@ private Q_SLOTS:
             if (quiz == "verb") {
                 // The grid's boxes carry no text; the class boxes do.
                 QCOMPARE(box->text().isEmpty(),
-                         !(VerbClassBoxes + irregular).contains(box->objectName()));
+                         !(VerbClassBoxes + irregular).contains(box->objectName()) &&
+                             box->objectName() != "Grosszuegig");
             }
         }
         present.sort();
@@ -870,8 +873,12 @@ private Q_SLOTS:
         // The control window stands under the question window.
         QVERIFY(Window(names.Control)->frameGeometry().top() >
                 Window(names.Question)->frameGeometry().bottom());
+        // The question window takes the keyboard at once, beside the control
+        // window.
         QWidget* questionWindow = Window(names.Question);
-        QVERIFY(Activate(questionWindow));
+        QTRY_VERIFY(questionWindow->isActiveWindow());
+        QTest::qWait(20);
+        QVERIFY(questionWindow->isActiveWindow());
         QCOMPARE(QApplication::focusWidget(), Answer(quiz));
 
         for (int number = 1; number <= count; ++number) {
@@ -1086,7 +1093,8 @@ private Q_SLOTS:
         QVERIFY(StartRun(quiz, AllBoxes(quiz), "10"));
         const QString expected = Expected(quiz);
         SubmitAnswer(quiz, firstRight ? expected : expected + "x");
-        // Still on the question, the field takes a new answer; the last counts.
+        // Still on the question, the field takes a new answer, which is judged
+        // and shown; the first one counts.
         QVERIFY(Answer(quiz)->isEnabled());
         SubmitAnswer(quiz, firstRight ? expected + "x" : expected);
         QCOMPARE(CurrentNumber(quiz), 1);
@@ -1095,7 +1103,113 @@ private Q_SLOTS:
         QCOMPARE(LabelText(names.Question, "Correct"),
                  firstRight ? WrongPrefix + expected : QStringLiteral("Richtig!"));
         QCOMPARE(LabelText(names.Control, "Label4"), QStringLiteral("10"));
-        QCOMPARE(LabelText(names.Control, "Label3"), firstRight ? QStringLiteral("0") : "10");
+        QCOMPARE(LabelText(names.Control, "Label3"), firstRight ? QStringLiteral("10") : "0");
+        QCOMPARE(RunOf(quiz).CurrentQuestion()->IsCorrect, firstRight);
+        QCOMPARE(QString::fromStdString(RunOf(quiz).CurrentQuestion()->GivenAnswer),
+                 firstRight ? expected : expected + "x");
+    }
+
+    // "Schreibweise großzügig prüfen": the answer in capitals with blanks
+    // around it is right only when the box was ticked at the start.
+    void lenientOption_data() {
+        QTest::addColumn<QString>("quiz");
+        QTest::addColumn<bool>("lenient");
+        QTest::newRow("verb, ticked") << "verb" << true;
+        QTest::newRow("verb, not ticked") << "verb" << false;
+        QTest::newRow("noun, ticked") << "noun" << true;
+    }
+
+    void lenientOption() {
+        QFETCH(QString, quiz);
+        QFETCH(bool, lenient);
+        const TQuizNames names = Names(quiz);
+        QVERIFY(StartRun(
+            quiz, AllBoxes(quiz) + (lenient ? QStringList{"Grosszuegig"} : QStringList()), "03"));
+        const QString expected = Expected(quiz);
+        SubmitAnswer(quiz, " " + expected.toUpper() + " ");
+        QCOMPARE(LabelText(names.Question, "Correct"),
+                 lenient ? QStringLiteral("Richtig!") : WrongPrefix + expected);
+        QCOMPARE(RunOf(quiz).CorrectCount(), lenient ? 1 : 0);
+    }
+
+    // The review list and the repeat of the wrong and unanswered questions,
+    // started from the evaluation window, and the repeat of the repeat.
+    void reviewAndRepeat_data() {
+        QTest::addColumn<QString>("quiz");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("pattern"); // r right, w wrong, - skipped
+        QTest::newRow("verb, mixed") << "verb"
+                                     << "05"
+                                     << "rw-r";
+        QTest::newRow("noun, all wrong") << "noun"
+                                         << "03"
+                                         << "www";
+        QTest::newRow("verb, all right") << "verb"
+                                         << "02"
+                                         << "rr";
+    }
+
+    void reviewAndRepeat() {
+        QFETCH(QString, quiz);
+        QFETCH(QString, count);
+        QFETCH(QString, pattern);
+        const TQuizNames names = Names(quiz);
+        QVERIFY(StartRun(quiz, AllBoxes(quiz), count));
+        QStringList texts;
+        QStringList toRepeat;
+        for (const TQuizQuestion* q = RunOf(quiz).FirstQuestion(); q != nullptr; q = q->Next) {
+            texts << QString::fromStdString(q->QuestionText);
+            const qsizetype i = texts.size() - 1;
+            if (i >= pattern.size() || pattern[i] != 'r') {
+                toRepeat << texts.last();
+            }
+        }
+        AnswerByPattern(quiz, pattern);
+        Click(Control<QToolButton>(names.Control, names.Finish));
+        auto* repeat = Control<QPushButton>(Evaluation, "Wiederholen");
+        QCOMPARE(repeat->isEnabled(), !toRepeat.isEmpty());
+
+        Click(Control<QPushButton>(Evaluation, "FragenAnsehen"));
+        QVERIFY(Window("TFragenliste")->isVisible());
+        auto* list = Control<QTableWidget>("TFragenliste", "Liste");
+        QCOMPARE(list->rowCount(), texts.size());
+        for (int row = 0; row < list->rowCount(); ++row) {
+            QCOMPARE(list->item(row, 0)->text(), QString::number(row + 1));
+            QCOMPARE(list->item(row, 1)->text(), texts[row]);
+            const QChar mark = row < pattern.size() ? pattern[row] : QChar('-');
+            QCOMPARE(list->item(row, 4)->text(), mark == 'r'   ? "richtig"
+                                                 : mark == 'w' ? "falsch"
+                                                               : "nicht beantwortet");
+            // Wrong and open rows stand out by colour as well.
+            QCOMPARE(list->item(row, 2)->background().style() != Qt::NoBrush, mark != 'r');
+        }
+        if (toRepeat.isEmpty()) {
+            return;
+        }
+
+        Click(repeat);
+        QVERIFY(!Window(Evaluation)->isVisible());
+        QVERIFY(!Window("TFragenliste")->isVisible());
+        QVERIFY(Window(names.Control)->isVisible());
+        QTRY_VERIFY(Window(names.Question)->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), Answer(quiz));
+        QStringList repeated;
+        for (const TQuizQuestion* q = RunOf(quiz).FirstQuestion(); q != nullptr; q = q->Next) {
+            repeated << QString::fromStdString(q->QuestionText);
+            QCOMPARE(int(q->Number), repeated.size());
+        }
+        QCOMPARE(repeated, toRepeat);
+        QCOMPARE(LabelText(names.Question, "QuestionNo"), QStringLiteral("Frage 1:"));
+
+        // The list follows the next evaluation; one wrong answer is left to
+        // repeat again.
+        Click(Control<QPushButton>(Evaluation, "FragenAnsehen"));
+        AnswerByPattern(quiz, "w" + QString(toRepeat.size() - 1, 'r'));
+        Click(Control<QToolButton>(names.Control, names.Finish));
+        QCOMPARE(list->rowCount(), toRepeat.size());
+        Click(repeat);
+        QCOMPARE(RunOf(quiz).QuestionCount(), 1);
+        QCOMPARE(QString::fromStdString(RunOf(quiz).FirstQuestion()->QuestionText), toRepeat[0]);
     }
 
     void progressBars_data() {
