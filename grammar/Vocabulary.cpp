@@ -207,14 +207,16 @@ std::string IrregularNoun(const TWord& nominative) {
 
 std::string MasculineOfADeclension(const std::string& nominative) {
     return nominative +
-           " ist maskulin, wird aber nach der a-Deklination gebeugt (wie rosa); deshalb zeigen "
-           "die Knöpfe die a-Deklination.";
+           " ist maskulin, wird aber nach der a-Deklination gebeugt (wie rosa). Die Knöpfe "
+           "„a/o-Deklination“ und „maennlich“ stünden für die o-Deklination; die Tabelle zeigt "
+           "trotzdem die Formen der a-Deklination.";
 }
 
 std::string FeminineOfODeclension(const std::string& nominative) {
     return nominative +
-           " ist feminin, wird aber nach der o-Deklination gebeugt (wie dominus); deshalb zeigen "
-           "die Knöpfe die o-Deklination.";
+           " ist feminin, wird aber nach der o-Deklination gebeugt (wie dominus). Die Knöpfe "
+           "„a/o-Deklination“ und „weiblich“ stünden für die a-Deklination; die Tabelle zeigt "
+           "trotzdem die Formen der o-Deklination.";
 }
 
 } // namespace Say
@@ -735,8 +737,9 @@ constexpr std::string_view PureIStemNouns[] = {"turris",   "securis", "puppis", 
 constexpr std::string_view MixedStemNouns[] = {"nix", "lis", "dos", "mus", "fraus", "faux"};
 // Neuters in -ar that keep a consonant stem.
 constexpr std::string_view ConsonantNeuters[] = {"nectar", "iubar", "hepar", "baccar"};
-// Nouns whose forms the ending tables cannot give (vim, vires; boum; Iovis; vasorum).
-constexpr std::string_view IrregularNouns[] = {"vis", "bos", "iuppiter", "iupiter", "vas"};
+// Nouns whose forms the ending tables cannot give (vim, vires; boum; Iovis;
+// vasorum; domi, domo, domos beside the u-declension).
+constexpr std::string_view IrregularNouns[] = {"vis", "bos", "iuppiter", "iupiter", "vas", "domus"};
 
 bool EndsInTwoConsonants(std::string_view stem) {
     return stem.size() >= 2 && !IsVowel(stem[stem.size() - 1]) && !IsVowel(stem[stem.size() - 2]);
@@ -846,6 +849,9 @@ TNounReading ReadNoun(const TWord& nominative, const TWord& genitive,
     } else if (EndsWith(gen, "us")) {
         declension = UDeclension;
         fits = nom == gen || nom == Chopped(gen, 1);
+        if (fits && Contains(IrregularNouns, nom)) {
+            return NounRefused(Say::IrregularNoun(nominative), true);
+        }
         if (nom == gen) {
             declClass = uMascFem;
             genderFits = !neuter;

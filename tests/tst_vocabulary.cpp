@@ -218,6 +218,7 @@ void TestVocabulary::refuses_data() {
     QTest::newRow("gender does not fit") << QByteArray("templum, templi m.") << QByteArray("Geschlecht passt nicht");
     QTest::newRow("plural only") << QByteArray("arma, armorum n.") << QByteArray("nur im Plural");
     QTest::newRow("irregular noun") << QByteArray("deus, dei m.") << QByteArray("unregelmäßige Formen");
+    QTest::newRow("irregular noun of the u-declension") << QByteArray("domus, domus f.") << QByteArray("unregelmäßige Formen");
     QTest::newRow("noun and verb") << QByteArray("urbs, urbis, laudare") << QByteArray("mischt");
     QTest::newRow("nothing Latin") << QByteArray("abc, def") << QByteArray("keine lateinische Grundform");
     // clang-format on
