@@ -42,7 +42,7 @@ TAuswertungsForm::TAuswertungsForm(TProgramWindows& windows, QWidget* parent)
 QString TAuswertungsForm::SheetHtml() const {
     return EvaluationSheetHtml({Form->Label10->text(), Form->Label3->text(), Form->Label4->text(),
                                 Form->Label5->text(), Form->Label7->text()},
-                               Questions);
+                               Rows);
 }
 
 TAuswertungsForm::~TAuswertungsForm() = default;
@@ -73,7 +73,6 @@ void TAuswertungsForm::FormShow() {
     RunToScore = nullptr;
     if (run != nullptr) {
         ShowNumbers(Evaluate(*run));
-        Questions = SheetQuestions(*run);
         KeepRun(*run);
     }
 }

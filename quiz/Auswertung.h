@@ -72,8 +72,6 @@ private:
     // Set by ShowFor until the show it causes has scored it.
     const TQuizRun* RunToScore = nullptr;
     bool PicturesLoaded = false;
-    // The questions of the run scored last, for the sheet.
-    std::vector<TSheetQuestion> Questions;
     // What the last evaluation scored, kept as it was then: a new run of
     // the same quiz does not change it.
     std::vector<TReviewRow> Rows;

@@ -22,23 +22,14 @@ QString Cell(const QString& text, const char* cssClass = nullptr) {
 
 const QString WritingLine = QStringLiteral("____________________________________________");
 
-QString Number(const TSheetQuestion& question) {
+QString Number(const TReviewRow& question) {
     return QString::number(question.Number) + QStringLiteral(".");
 }
 
 } // namespace
 
-std::vector<TSheetQuestion> SheetQuestions(const TQuizRun& run) {
-    std::vector<TSheetQuestion> questions;
-    for (const TQuizQuestion* q = run.FirstQuestion(); q != nullptr; q = q->Next) {
-        questions.push_back(
-            {q->Number, q->QuestionText, q->GivenAnswer, q->CorrectAnswer, q->IsCorrect});
-    }
-    return questions;
-}
-
 QString EvaluationSheetHtml(const TEvaluationTexts& numbers,
-                            const std::vector<TSheetQuestion>& questions) {
+                            const std::vector<TReviewRow>& questions) {
     QString body = QStringLiteral("<h1>Auswertung</h1>") + NameAndDateLines(true);
     body += QStringLiteral("<table class=\"forms\" cellspacing=\"0\" cellpadding=\"3\">");
     const std::array<std::pair<const char*, QString>, 5> totals{{
@@ -58,14 +49,14 @@ QString EvaluationSheetHtml(const TEvaluationTexts& numbers,
             "<h2>Fragen</h2><table class=\"forms\" cellspacing=\"0\" cellpadding=\"3\">"
             "<tr><th>Nr.</th><th>Frage</th><th>Antwort</th>"
             "<th>richtige Antwort</th><th></th></tr>");
-        for (const TSheetQuestion& q : questions) {
+        for (const TReviewRow& q : questions) {
             const QString given =
                 q.Given.empty() ? QStringLiteral("–") : QString::fromStdString(q.Given);
             body += QStringLiteral("<tr>") + Cell(Number(q)) +
                     Cell(QString::fromStdString(q.Question), "text") + Cell(given) +
-                    Cell(QString::fromStdString(q.Correct)) +
-                    (q.IsCorrect ? Cell(QStringLiteral("richtig"))
-                                 : Cell(QStringLiteral("falsch"), "wrong")) +
+                    Cell(QString::fromStdString(q.Expected)) +
+                    Cell(QString::fromStdString(std::string(ReviewVerdictText(q.Verdict))),
+                         q.Verdict == TReviewVerdict::Right ? nullptr : "wrong") +
                     QStringLiteral("</tr>");
         }
         body += QStringLiteral("</table>");
@@ -73,11 +64,11 @@ QString EvaluationSheetHtml(const TEvaluationTexts& numbers,
     return SheetDocument(body);
 }
 
-QString WorksheetHtml(const QString& title, const std::vector<TSheetQuestion>& questions) {
+QString WorksheetHtml(const QString& title, const std::vector<TReviewRow>& questions) {
     QString body =
         QStringLiteral("<h1>%1</h1>").arg(title.toHtmlEscaped()) + NameAndDateLines(false);
     body += QStringLiteral("<table class=\"forms\" cellspacing=\"0\" cellpadding=\"3\">");
-    for (const TSheetQuestion& q : questions) {
+    for (const TReviewRow& q : questions) {
         // Question and writing line in one row: a page never parts them.
         body += QStringLiteral("<tr>") + Cell(Number(q)) +
                 QStringLiteral("<td class=\"text\">%1<br>%2</td></tr>")
@@ -86,9 +77,9 @@ QString WorksheetHtml(const QString& title, const std::vector<TSheetQuestion>& q
     body += QStringLiteral("</table>");
     body += QStringLiteral("<h1 class=\"newpage\">%1 – Lösungen</h1>").arg(title.toHtmlEscaped());
     body += QStringLiteral("<table class=\"forms\" cellspacing=\"0\" cellpadding=\"3\">");
-    for (const TSheetQuestion& q : questions) {
-        body += QStringLiteral("<tr>") + Cell(Number(q)) + Cell(QString::fromStdString(q.Correct)) +
-                QStringLiteral("</tr>");
+    for (const TReviewRow& q : questions) {
+        body += QStringLiteral("<tr>") + Cell(Number(q)) +
+                Cell(QString::fromStdString(q.Expected)) + QStringLiteral("</tr>");
     }
     return SheetDocument(body + QStringLiteral("</table>"));
 }
@@ -113,7 +104,7 @@ void AddWorksheetMenu(QPushButton& button, const QString& title, const QString& 
             box->open();
             return QString();
         }
-        return WorksheetHtml(title, SheetQuestions(run));
+        return WorksheetHtml(title, ReviewRows(run));
     };
     QAction* print = menu->addAction(QStringLiteral("&Drucken..."));
     print->setObjectName(QStringLiteral("WorksheetPrintAction"));

@@ -4,6 +4,7 @@
 // The quiz on paper: the evaluation of a run with every question, and a
 // worksheet with its answer key.
 
+#include "quiz/Grading.h"
 #include "quiz/QuizChain.h"
 
 #include <QString>
@@ -16,18 +17,6 @@ class QPushButton;
 
 namespace sermora {
 
-// One question of a run as the sheets list it.
-struct TSheetQuestion {
-    int Number = 0;
-    std::string Question;
-    std::string Given;
-    std::string Correct;
-    bool IsCorrect = false;
-};
-
-// Every question of `run`, in its order; empty without a run.
-std::vector<TSheetQuestion> SheetQuestions(const TQuizRun& run);
-
 // The numbers the evaluation window shows, as it shows them.
 struct TEvaluationTexts {
     QString Questions;
@@ -38,14 +27,15 @@ struct TEvaluationTexts {
 };
 
 // Name and date lines, the totals, the percentage, the grade, then every
-// question with the given and the right answer and the verdict.
+// question with the given and the right answer and the verdict, as the
+// review list shows them.
 QString EvaluationSheetHtml(const TEvaluationTexts& numbers,
-                            const std::vector<TSheetQuestion>& questions);
+                            const std::vector<TReviewRow>& questions);
 
 // Page 1 onwards: `title`, name and date lines and the numbered questions,
 // each with a writing line; the answer key, with the same numbers, starts
 // on a new page.
-QString WorksheetHtml(const QString& title, const std::vector<TSheetQuestion>& questions);
+QString WorksheetHtml(const QString& title, const std::vector<TReviewRow>& questions);
 
 // Makes `button` open a small menu with "&Drucken..." and "Als &PDF
 // speichern..." (actions WorksheetPrintAction, WorksheetPdfAction). Each

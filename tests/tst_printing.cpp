@@ -181,7 +181,7 @@ void TestPrinting::sheetPdf() {
             QVERIFY(windows.QuizEinstellungen->BuildRun(run));
         }
         QCOMPARE(run.QuestionCount(), questions);
-        const std::vector<TSheetQuestion> asked = SheetQuestions(run);
+        const std::vector<TReviewRow> asked = ReviewRows(run);
         if (sheet == QLatin1String("evaluation")) {
             // Every third answered right, the others wrong or not at all.
             for (int i = 0; i < questions; ++i) {
@@ -201,7 +201,7 @@ void TestPrinting::sheetPdf() {
                     << "dabei richtig: 4"
                     << "Prozent richtig: 33 %"
                     << "Zensur: 5";
-            for (const TSheetQuestion& q : asked) {
+            for (const TReviewRow& q : asked) {
                 inOrder << QString::fromStdString(q.Question);
             }
         } else {
@@ -209,7 +209,7 @@ void TestPrinting::sheetPdf() {
                                        : QStringLiteral("Lateinische Substantive"),
                                  asked);
             inOrder << (verbs ? "Lateinische Verben" : "Lateinische Substantive") << "Name:";
-            for (const TSheetQuestion& q : asked) {
+            for (const TReviewRow& q : asked) {
                 inOrder << QString::number(q.Number) + ". " + QString::fromStdString(q.Question);
             }
             // The key begins a page of its own.
@@ -218,8 +218,8 @@ void TestPrinting::sheetPdf() {
                                   : "Lateinische "
                                     "Substantive") +
                            QStringLiteral(" – Lösungen");
-            for (const TSheetQuestion& q : asked) {
-                inOrder << QString::number(q.Number) + ". " + QString::fromStdString(q.Correct);
+            for (const TReviewRow& q : asked) {
+                inOrder << QString::number(q.Number) + ". " + QString::fromStdString(q.Expected);
             }
         }
     }
