@@ -524,6 +524,21 @@ TPerfectAndSupine ReadPerfectAndSupine(const std::vector<const TWord*>& rest) {
     return result;
 }
 
+// The entry of a verb read whole: its infinitive, its stems and its class.
+TVerbReading VerbRead(const TWord& infinitive, std::string presentStem,
+                      const TPerfectAndSupine& perfect, TConjugation conjugation) {
+    TVerbReading reading;
+    reading.Strong = true;
+    TVocabularyEntry& entry = reading.Entry;
+    entry.Kind = TVocabularyKind::Verb;
+    entry.Headword = infinitive.Plain;
+    entry.PresentStem = std::move(presentStem);
+    entry.PerfectStem = perfect.PerfectStem;
+    entry.SupineStem = perfect.SupineStem;
+    entry.Conjugation = conjugation;
+    return reading;
+}
+
 // The verb with the infinitive words[infinitiveIndex], if it is irregular.
 std::optional<TVerbReading> ReadIrregularVerb(const std::vector<TWord>& words,
                                               std::size_t infinitiveIndex) {
@@ -564,15 +579,9 @@ std::optional<TVerbReading> ReadIrregularVerb(const std::vector<TWord>& words,
     if (perfect.Unknown != nullptr) {
         return VerbRefused(Say::UnknownVerbPart(understood, *perfect.Unknown), true);
     }
-    TVerbReading reading;
-    reading.Strong = true;
+    TVerbReading reading = VerbRead(infinitive, IrregularPresentStem(match->Base, prefix), perfect,
+                                    IrregularConjugation(match->Base));
     TVocabularyEntry& entry = reading.Entry;
-    entry.Kind = TVocabularyKind::Verb;
-    entry.Headword = infinitive.Plain;
-    entry.PresentStem = IrregularPresentStem(match->Base, prefix);
-    entry.PerfectStem = perfect.PerfectStem;
-    entry.SupineStem = perfect.SupineStem;
-    entry.Conjugation = IrregularConjugation(match->Base);
     entry.HasPassive = IrregularHasPassive(match->Base);
     entry.IrregularForms = IrregularFormsOf(match->Base, prefix, entry.PerfectStem);
     return reading;
@@ -641,15 +650,8 @@ TVerbReading ReadRegularVerb(const std::vector<TWord>& words, std::size_t infini
     if (perfect.Unknown != nullptr) {
         return VerbRefused(Say::UnknownVerbPart(understood, *perfect.Unknown), true);
     }
-    TVerbReading reading;
-    reading.Strong = true;
+    TVerbReading reading = VerbRead(infinitive, std::string(stem), perfect, conjugation);
     TVocabularyEntry& entry = reading.Entry;
-    entry.Kind = TVocabularyKind::Verb;
-    entry.Headword = infinitive.Plain;
-    entry.PresentStem = std::string(stem);
-    entry.PerfectStem = perfect.PerfectStem;
-    entry.SupineStem = perfect.SupineStem;
-    entry.Conjugation = conjugation;
     // facere and patefacere form their passive with fieri; conficere,
     // interficere ... are ordinary verbs.
     if (lower.ends_with("facere")) {
