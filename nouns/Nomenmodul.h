@@ -4,6 +4,7 @@
 // The noun module's input window: nominative and genitive singular, gender
 // and declension class. "Los geht's..." shows the ten forms in the
 // declension table; "&Computertip" selects the buttons of a guessed class.
+// Below them, a line of a word list fills all of them ("Übernehmen").
 
 #include "app/FixedDialog.h"
 #include "grammar/Vocabulary.h"

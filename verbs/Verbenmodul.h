@@ -2,7 +2,8 @@
 #pragma once
 
 // The verb module's input window: three stems and a conjugation class,
-// handed to the active and the passive table on "Los geht's...".
+// handed to the active and the passive table on "Los geht's...". Below
+// them, a line of a word list fills stems and class ("Übernehmen").
 
 #include "app/FixedDialog.h"
 #include "grammar/Vocabulary.h"
