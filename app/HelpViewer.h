@@ -42,8 +42,9 @@ public:
 
     // Carries out one help request and shows the window. Afterwards the
     // window carries the request as the dynamic properties "helpCommand"
-    // and "helpData".
-    void Execute(int command, int data);
+    // and "helpData". Invokable, since the program reaches the viewer
+    // through its meta-object only (app/OnDemand.h).
+    Q_INVOKABLE void Execute(int command, int data);
 
     // The help collection this viewer reads.
     const QString& HelpFile() const { return HelpFileName; }

@@ -5,6 +5,7 @@
 #include "app/FixedDialog.h"
 #include "app/HelpViewer.h"
 #include "app/MenuImages.h"
+#include "app/OnDemand.h"
 #include "app/ProgramWindows.h"
 #include "nouns/Nomenmodul.h"
 #include "quiz/NomenQuiz.h"
@@ -16,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QScreen>
 #include <QToolButton>
 
@@ -228,9 +230,18 @@ void TMainWindowForm::SetHelpFile(const QString& helpFile) {
 
 void TMainWindowForm::ShowHelp(int command, int data) {
     if (Help == nullptr) {
-        Help = new THelpViewer(HelpFileName, this);
+        QString error;
+        Help = CreateHelpViewer(HelpFileName, this, error);
+        if (Help == nullptr) {
+            auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Hilfe"), error,
+                                        QMessageBox::Ok, this);
+            box->setObjectName(QStringLiteral("HelpNotLoadedMessage"));
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->open();
+            return;
+        }
     }
-    Help->Execute(command, data);
+    QMetaObject::invokeMethod(Help, "Execute", Q_ARG(int, command), Q_ARG(int, data));
 }
 
 void TMainWindowForm::ShowWindowHelp(const QWidget* window) {

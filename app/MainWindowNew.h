@@ -14,7 +14,6 @@ class TMainWindowForm;
 namespace sermora {
 
 struct TProgramWindows;
-class THelpViewer;
 
 // The main window: menu, tool bar and status bar to open the modules, the
 // help and the About box, the logo and a Latin saying drawn at random.
@@ -33,7 +32,9 @@ public:
     // The one way into the help for every window of the program: a help
     // command (HELP_CONTEXT, HELP_CONTENTS, HELP_HELPONHELP or HELP_FINDER
     // of app/HelpViewer.h) with its data, the help number for HELP_CONTEXT
-    // and 0 otherwise. The help viewer is created on the first request.
+    // and 0 otherwise. The help viewer is created on the first request (its
+    // library is loaded then, app/OnDemand.h); when it cannot be, a message
+    // says why.
     void ShowHelp(int command, int data);
 
     // Shows the help topic of `window`, whose help number is its dynamic
@@ -66,7 +67,7 @@ private:
     TProgramWindows& Windows;
     std::unique_ptr<Ui::TMainWindowForm> Form;
     QString HelpFileName;
-    THelpViewer* Help = nullptr;
+    QWidget* Help = nullptr;
     std::uint8_t ChosenSaying = 0;
 };
 

@@ -1,20 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Printing.h"
 
+#include "app/OnDemand.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPrintDialog>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QStandardPaths>
 #include <QTextDocument>
 #include <QWidget>
@@ -41,14 +43,17 @@ td.wrong { color: #c00000; }
 .newpage { page-break-before: always; }
 )";
 
-void SayCannotWrite(QWidget* parent, const QString& fileName) {
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Als PDF speichern"),
-                                QStringLiteral("Die Datei „%1“ lässt sich nicht schreiben.")
-                                    .arg(QDir::toNativeSeparators(fileName)),
-                                QMessageBox::Ok, parent);
-    box->setObjectName(QStringLiteral("PdfNotWrittenMessage"));
+void SayWarning(QWidget* parent, const QString& name, const QString& title, const QString& text) {
+    auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+    box->setObjectName(name);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
+}
+
+void SayCannotWrite(QWidget* parent, const QString& fileName) {
+    SayWarning(parent, QStringLiteral("PdfNotWrittenMessage"), QStringLiteral("Als PDF speichern"),
+               QStringLiteral("Die Datei „%1“ lässt sich nicht schreiben.")
+                   .arg(QDir::toNativeSeparators(fileName)));
 }
 
 QAction* AddWindowAction(QWidget& window, const QString& name, const QString& text,
@@ -80,48 +85,50 @@ QString NameAndDateLines(bool today) {
                    : QStringLiteral("______________"));
 }
 
-void SetUpPage(QPrinter& printer) {
-    printer.setPageLayout(QPageLayout(
+QPageLayout SheetPageLayout() {
+    return QPageLayout(
         QPageSize(QPageSize::A4), QPageLayout::Portrait,
         QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres),
-        QPageLayout::Millimeter));
+        QPageLayout::Millimeter);
 }
 
-void PrintHtml(const QString& html, QPrinter& printer) {
+void PrintHtml(const QString& html, QPagedPaintDevice& printer) {
     QTextDocument document;
     // Laid out at the printer's resolution on pages of the printer's
     // printable area, so that print() breaks pages where they really end.
     document.documentLayout()->setPaintDevice(&printer);
     document.setDocumentMargin(0);
     document.setHtml(html);
-    document.setPageSize(printer.pageRect(QPrinter::DevicePixel).size());
+    document.setPageSize(printer.pageLayout().paintRectPixels(printer.logicalDpiX()).size());
     document.print(&printer);
 }
 
 bool WritePdf(const QString& html, const QString& fileName) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(fileName);
-    printer.setCreator(QStringLiteral("Sermora"));
-    SetUpPage(printer);
-    PrintHtml(html, printer);
-    return printer.printerState() != QPrinter::Error && QFileInfo(fileName).size() > 0;
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        return false;
+    }
+    {
+        QPdfWriter writer(&file);
+        writer.setCreator(QStringLiteral("Sermora"));
+        writer.setPageLayout(SheetPageLayout());
+        PrintHtml(html, writer);
+    }
+    file.close();
+    return file.error() == QFileDevice::NoError && QFileInfo(fileName).size() > 0;
 }
 
 void PrintWithDialog(QWidget* parent, const QString& html) {
     if (html.isEmpty()) {
         return;
     }
-    // The printer outlives the dialog that owns it: both go when it closes.
-    auto* printer = new QPrinter(QPrinter::HighResolution);
-    SetUpPage(*printer);
-    auto* dialog = new QPrintDialog(printer, parent);
-    dialog->setObjectName(QStringLiteral("PrintDialog"));
-    dialog->setWindowTitle(QStringLiteral("Drucken"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(dialog, &QObject::destroyed, [printer] { delete printer; });
-    QObject::connect(dialog, &QDialog::accepted, [html, printer] { PrintHtml(html, *printer); });
-    dialog->open();
+    QString error;
+    if (!OpenPrintDialog(
+            parent, SheetPageLayout(),
+            [html](QPagedPaintDevice& printer) { PrintHtml(html, printer); }, error)) {
+        SayWarning(parent, QStringLiteral("PrintNotLoadedMessage"), QStringLiteral("Drucken"),
+                   error);
+    }
 }
 
 void SavePdfWithDialog(QWidget* parent, const QString& html, const QString& suggestedName) {

@@ -3,8 +3,8 @@
 
 // Printing and PDF for every window that puts something on paper. A sheet
 // is an HTML document that QTextDocument lays out on A4 portrait pages with
-// 2.5 cm margins; Qt's print dialog, Qt's own file dialog and Qt's PDF
-// writer do the rest.
+// 2.5 cm margins; Qt's print dialog (loaded when first asked for,
+// app/OnDemand.h), Qt's own file dialog and Qt's PDF writer do the rest.
 
 #include <QString>
 
@@ -12,7 +12,8 @@
 #include <string_view>
 
 class QMimeData;
-class QPrinter;
+class QPageLayout;
+class QPagedPaintDevice;
 class QWidget;
 
 namespace sermora {
@@ -30,16 +31,18 @@ QString SheetDocument(const QString& body);
 QString NameAndDateLines(bool today);
 
 // A4 portrait, 2.5 cm margins.
-void SetUpPage(QPrinter& printer);
+QPageLayout SheetPageLayout();
 
-// Lays `html` out on the printer's pages and prints it.
-void PrintHtml(const QString& html, QPrinter& printer);
+// Lays `html` out on the pages of `printer` (a printer or a PDF writer) and
+// prints it.
+void PrintHtml(const QString& html, QPagedPaintDevice& printer);
 
 // Writes `html` as a PDF file, without asking; false when it cannot.
 bool WritePdf(const QString& html, const QString& fileName);
 
 // Qt's print dialog for `parent`; prints when the user accepts it. The
-// dialog does not block the event loop.
+// dialog does not block the event loop. When the print dialog cannot be
+// loaded, a message says why.
 void PrintWithDialog(QWidget* parent, const QString& html);
 
 // Qt's own file dialog (not the desktop's), suggesting `suggestedName` in

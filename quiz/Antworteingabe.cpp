@@ -24,6 +24,7 @@ QString FromUtf8(const std::string& text) {
 TQuestionWindow::TQuestionWindow(QWidget* parent, TStartPosition start)
     : TFixedDialog(parent, start, 33), Form(std::make_unique<Ui::TFrageform>()) {
     Form->setupUi(this);
+    DeferLookSheets(this);
     FixClientArea();
     Form->RightAnswerPic->hide();
     Form->WrongAnswerPic->hide();

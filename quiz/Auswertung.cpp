@@ -21,6 +21,7 @@ TAuswertungsForm::TAuswertungsForm(TProgramWindows& windows, QWidget* parent)
     : TFixedDialog(parent, TStartPosition::DesktopCentre, 35), Windows(windows),
       Form(std::make_unique<Ui::TAuswertungsForm>()) {
     Form->setupUi(this);
+    DeferLookSheets(this);
     FixClientArea();
     setObjectName(QStringLiteral("TAuswertungsForm"));
     // The grade digit stands on the pen stroke.

@@ -40,20 +40,33 @@ TFragenliste::TFragenliste(TProgramWindows& /*windows*/, QWidget* parent)
     // frozen at its designed size like the program's other windows.
     setMinimumSize(size() / 2);
     QTableWidget* list = Form->Liste;
-    list->setColumnCount(ColumnCount);
-    list->setHorizontalHeaderLabels(
-        {QStringLiteral("Nr."), QStringLiteral("Frage"), QStringLiteral("Deine Antwort"),
-         QStringLiteral("Richtige Antwort"), QStringLiteral("Bewertung")});
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->verticalHeader()->hide();
-    list->horizontalHeader()->setSectionResizeMode(colQuestion, QHeaderView::Stretch);
     connect(Form->Schliessen, &QPushButton::clicked, this, &QWidget::close);
 }
 
 TFragenliste::~TFragenliste() = default;
 
+void TFragenliste::SetUpColumns() {
+    QTableWidget* list = Form->Liste;
+    if (list->columnCount() == ColumnCount) {
+        return;
+    }
+    list->setColumnCount(ColumnCount);
+    list->setHorizontalHeaderLabels(
+        {QStringLiteral("Nr."), QStringLiteral("Frage"), QStringLiteral("Deine Antwort"),
+         QStringLiteral("Richtige Antwort"), QStringLiteral("Bewertung")});
+    list->horizontalHeader()->setSectionResizeMode(colQuestion, QHeaderView::Stretch);
+}
+
+void TFragenliste::showEvent(QShowEvent* event) {
+    SetUpColumns();
+    TFixedDialog::showEvent(event);
+}
+
 void TFragenliste::ShowRows(const std::vector<TReviewRow>& rows) {
+    SetUpColumns();
     QTableWidget* list = Form->Liste;
     list->clearContents();
     list->setRowCount(static_cast<int>(rows.size()));

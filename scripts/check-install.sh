@@ -61,7 +61,7 @@ starts_headless() {
 }
 
 echo "== Installing into a temporary prefix"
-cmake --build "$dir" --target sermora sermora_help sermora_icons tst_installedhelp >/dev/null
+cmake --build "$dir" --target sermora sermora_ondemand sermora_help sermora_icons tst_installedhelp >/dev/null
 cmake --install "$dir" --prefix "$prefix" >/dev/null
 
 desktop_files=("$prefix"/share/applications/*.desktop)
@@ -71,12 +71,13 @@ desktop=${desktop_files[0]}
 app_id=$(basename "$desktop" .desktop)
 metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
 
-for file in bin/sermora share/sermora/help/sermora.qhc share/sermora/help/sermora.qch \
+for file in bin/sermora lib/sermora/libsermora_ondemand.so \
+  share/sermora/help/sermora.qhc share/sermora/help/sermora.qch \
   "share/metainfo/$app_id.metainfo.xml" "share/icons/hicolor/scalable/apps/$app_id.svg"; do
   [ -s "$prefix/$file" ] || fail "$file is missing"
 done
 [ -x "$prefix/bin/sermora" ] || fail "bin/sermora is not executable"
-ok "program, help, menu entry, AppStream entry and SVG icon installed"
+ok "program, its library, help, menu entry, AppStream entry and SVG icon installed"
 
 for size in 16 22 24 32 48 64 128 256; do
   png=$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png
@@ -129,7 +130,8 @@ for package in fonts-liberation2 libqt6sql6-sqlite libqt6svg6 libqt6widgets6 lib
   grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "package does not depend on $package"
 done
 dpkg-deb -c "$deb" | awk '{print $6}' >"$work/contents"
-for file in ./usr/bin/sermora ./usr/share/sermora/help/sermora.qhc \
+for file in ./usr/bin/sermora ./usr/lib/sermora/libsermora_ondemand.so \
+  ./usr/share/sermora/help/sermora.qhc \
   "./usr/share/applications/$app_id.desktop" "./usr/share/metainfo/$app_id.metainfo.xml" \
   "./usr/share/icons/hicolor/48x48/apps/$app_id.png"; do
   grep -qxF "$file" "$work/contents" || fail "package lacks $file"

@@ -188,7 +188,8 @@ class TstAccessibility : public QObject {
         TMainWindowForm* main = Windows().MainWindowForm;
         if (name == QLatin1String("HelpViewer")) {
             main->ShowHelp(HELP_FINDER, 0);
-            return main->findChild<THelpViewer*>();
+            return main->findChild<QWidget*>(QStringLiteral("HelpViewer"),
+                                             Qt::FindDirectChildrenOnly);
         }
         if (name == QLatin1String("TAusgabeAktiv") || name == QLatin1String("TAusgabePassiv")) {
             main->StartVerbenmodul();

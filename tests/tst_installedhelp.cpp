@@ -49,7 +49,10 @@ private:
     std::unique_ptr<Program> App;
 
     TMainWindowForm* Main() const { return App->windows().MainWindowForm; }
-    QWidget* Viewer() const { return Main()->findChild<THelpViewer*>(); }
+    QWidget* Viewer() const {
+        return Main()->findChild<QWidget*>(QStringLiteral("HelpViewer"),
+                                           Qt::FindDirectChildrenOnly);
+    }
     QTextBrowser* Browser() const {
         return Viewer()->findChild<QTextBrowser*>(QStringLiteral("HelpBrowser"));
     }

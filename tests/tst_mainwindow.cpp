@@ -991,7 +991,7 @@ private Q_SLOTS:
         QVERIFY(!viewer.isNull() && !viewer->isVisible());
         Main()->ShowHelp(HELP_CONTEXT, 12);
         QTRY_VERIFY(viewer->isVisible());
-        QCOMPARE(Main()->findChildren<THelpViewer*>().size(), 1);
+        QCOMPARE(Main()->findChildren<QWidget*>(QStringLiteral("HelpViewer")).size(), 1);
         // Back to the page shown before.
         auto* back = viewer->findChild<QToolButton*>(QStringLiteral("HelpBack"));
         QVERIFY(back->isEnabled());

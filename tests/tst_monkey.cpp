@@ -36,7 +36,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -727,7 +726,7 @@ QStringList TMonkey::CloseMessageBoxes() {
         if (!widget->isVisible()) {
             continue;
         }
-        if (qobject_cast<QFileDialog*>(widget) || qobject_cast<QPrintDialog*>(widget)) {
+        if (qobject_cast<QFileDialog*>(widget) || widget->inherits("QPrintDialog")) {
             Seen.MessageBoxes[QStringLiteral("dialog ") + widget->objectName()] += 1;
             static_cast<QDialog*>(widget)->reject();
         } else if (qobject_cast<QMenu*>(widget) && widget->objectName() == "WorksheetMenu") {

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The windows that need Qt's help and print libraries: the help viewer and
+// the print dialog. The program does not link those libraries; they come
+// with the library libsermora_ondemand (the help viewer and the print
+// dialog, app/OnDemandLibrary.cpp), which is loaded from the lib/sermora
+// folder beside the program's bin/ folder the first time one of them is
+// asked for. Starting the program does not pay for them.
+
+#include <QString>
+
+#include <functional>
+
+class QPageLayout;
+class QPagedPaintDevice;
+class QWidget;
+
+namespace sermora {
+
+// Loads the library if it is not loaded yet; false, with `error` saying
+// why in German, when it cannot be loaded.
+bool LoadOnDemandLibrary(QString& error);
+
+// A new help viewer (app/HelpViewer.h) on the help collection `helpFile`,
+// a window of `parent`; nullptr, with `error` set, when the library cannot
+// be loaded. Its slot Execute(int command, int data) takes the requests.
+QWidget* CreateHelpViewer(const QString& helpFile, QWidget* parent, QString& error);
+
+// Qt's print dialog for `parent` on a printer set up with `layout`, open
+// without blocking; when the user accepts it, `print` prints on the
+// printer. False, with `error` set, when the library cannot be loaded.
+bool OpenPrintDialog(QWidget* parent, const QPageLayout& layout,
+                     std::function<void(QPagedPaintDevice&)> print, QString& error);
+
+} // namespace sermora
