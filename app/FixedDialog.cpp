@@ -101,6 +101,26 @@ TFixedDialog::TFixedDialog(QWidget* parent, TStartPosition start, int helpContex
     setProperty("helpContext", helpContext);
 }
 
+void TFixedDialog::BuildControlsLater(std::function<void()> build) {
+    BuildControls = std::move(build);
+}
+
+void TFixedDialog::EnsureControls() {
+    if (BuildControls) {
+        // Emptied first: building may ask for the controls again.
+        const std::function<void()> build = std::move(BuildControls);
+        BuildControls = nullptr;
+        build();
+    }
+}
+
+void TFixedDialog::setVisible(bool visible) {
+    if (visible) {
+        EnsureControls();
+    }
+    QDialog::setVisible(visible);
+}
+
 void TFixedDialog::FixClientArea() {
     setFixedSize(size());
 }

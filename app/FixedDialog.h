@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <QFont>
 
+#include <functional>
+
 namespace sermora {
 
 class TFixedDialog : public QDialog {
@@ -26,10 +28,23 @@ public:
         RightOfDesktopCentre,
     };
 
+    // Makes the window's controls now if it makes them late
+    // (BuildControlsLater) and has not made them yet.
+    void EnsureControls();
+
+    void setVisible(bool visible) override;
+
 protected:
     // `helpContext` is the window's help topic; the main window's help entry
     // point reads it from the property "helpContext".
     TFixedDialog(QWidget* parent, TStartPosition start, int helpContext);
+
+    // For a window full of controls that many sessions never open: `build`
+    // makes them (the form and what belongs to it) when the window is first
+    // shown or EnsureControls() is first called, not when the program
+    // starts. Every member that touches the controls calls EnsureControls()
+    // first.
+    void BuildControlsLater(std::function<void()> build);
 
     // Freezes the client area at its current (designed) size. Called once
     // the form's controls are in place.
@@ -46,6 +61,7 @@ protected:
 private:
     TStartPosition Start;
     bool ShownBefore = false;
+    std::function<void()> BuildControls;
 };
 
 // Window flags of a window whose size is fixed: a title bar with the close

@@ -15,11 +15,9 @@ namespace sermora {
 TAusgabeDeklination::TAusgabeDeklination(TProgramWindows& windows, QWidget* parent)
     : TFixedDialog(parent, TStartPosition::Given, 23), Windows(windows),
       Form(std::make_unique<::Ui::TAusgabeDeklination>()) {
-    Form->setupUi(this);
-    FixClientArea();
-    DeferLookSheets(this);
-    FormLabels = {Form->Label1, Form->Label2, Form->Label3, Form->Label4, Form->Label5,
-                  Form->Label6, Form->Label7, Form->Label8, Form->Label9, Form->Label10};
+    setObjectName(QStringLiteral("TAusgabeDeklination"));
+    // The labels are made when the table is first filled or shown.
+    BuildControlsLater([this] { BuildTable(); });
 
     // The noun module knows which noun the table shows.
     AddPrintActions(*this, {[this] { return SheetHtml(); }, [this] { return PdfName(); }});
@@ -27,6 +25,18 @@ TAusgabeDeklination::TAusgabeDeklination(TProgramWindows& windows, QWidget* pare
         const TNoun* noun = Windows.Nomenmodulform->ShownNoun();
         return noun ? DeclensionTableMimeData(*noun) : nullptr;
     });
+}
+
+void TAusgabeDeklination::BuildTable() {
+    // The form places the window as designed; it keeps the place it was
+    // given.
+    const QPoint position = pos();
+    Form->setupUi(this);
+    FixClientArea();
+    DeferLookSheets(this);
+    move(position);
+    FormLabels = {Form->Label1, Form->Label2, Form->Label3, Form->Label4, Form->Label5,
+                  Form->Label6, Form->Label7, Form->Label8, Form->Label9, Form->Label10};
     DesignedSize = size();
     DesignedFormWidth = Form->Label1->width();
 }
@@ -45,6 +55,7 @@ QString TAusgabeDeklination::PdfName() const {
 }
 
 void TAusgabeDeklination::ShowForm(std::uint8_t formNumber, const std::string& form) {
+    EnsureControls();
     if (formNumber >= 1 && formNumber <= FormLabels.size()) {
         FormLabels[formNumber - 1]->setText(QString::fromStdString(form));
         FitForms();

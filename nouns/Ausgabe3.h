@@ -40,6 +40,8 @@ public:
 
 private:
     TProgramWindows& Windows;
+    // Makes the form's labels; the window makes them when first needed.
+    void BuildTable();
     // Widens the form column, and the window, just as far as the widest
     // form needs; forms that fit leave the designed geometry.
     void FitForms();

@@ -4,16 +4,22 @@
 // Finding the program's windows and their controls by object name, as the
 // window tests do everywhere.
 
+#include "app/FixedDialog.h"
+
 #include <QApplication>
 #include <QString>
 #include <QWidget>
 
 namespace sermora::testing {
 
-// The top-level window with this object name, or null.
+// The top-level window with this object name, or null. A window that makes
+// its controls late has them made, so that the tests find them.
 inline QWidget* Window(const QString& name) {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (widget->objectName() == name) {
+            if (auto* dialog = qobject_cast<TFixedDialog*>(widget)) {
+                dialog->EnsureControls();
+            }
             return widget;
         }
     }

@@ -59,12 +59,30 @@ TConjugationTable::TConjugationTable(const TConjugationTableKind& kind, TProgram
                                      QWidget* parent)
     : TFixedDialog(parent, TStartPosition::Given, 13), Windows(windows),
       Form(std::make_unique<::Ui::TConjugationTable>()), Passive(kind.Passive) {
+    setObjectName(QString::fromLatin1(kind.ObjectName));
+    setWindowTitle(QString::fromLatin1(kind.Caption));
+    // Sixty labels each, made when the table is first filled or shown.
+    BuildControlsLater([this, kind] { BuildTable(kind); });
+    move(kind.StartPosition);
+
+    // Either window prints both voices; each copies its own.
+    AddPrintActions(*this, {[this] { return SheetHtml(); }, [this] { return PdfName(); }});
+    AddCopyAction(*this, [this]() -> QMimeData* {
+        const TVerb* verb = ShownVerb();
+        return verb ? ConjugationTableMimeData(*verb, Passive) : nullptr;
+    });
+}
+
+void TConjugationTable::BuildTable(const TConjugationTableKind& kind) {
+    // The form names and places the window as designed; it keeps its own
+    // name and the place it was given.
+    const QPoint position = pos();
     Form->setupUi(this);
     FixClientArea();
     DeferLookSheets(this);
     setObjectName(QString::fromLatin1(kind.ObjectName));
     setWindowTitle(QString::fromLatin1(kind.Caption));
-    move(kind.StartPosition);
+    move(position);
 
     for (int column = 0; column < ColumnCount; ++column) {
         for (int person = 1; person <= PersonCount; ++person) {
@@ -84,13 +102,6 @@ TConjugationTable::TConjugationTable(const TConjugationTableKind& kind, TProgram
                             std::find(column.begin(), column.end(), designed.Label) != column.end();
         }
     }
-
-    // Either window prints both voices; each copies its own.
-    AddPrintActions(*this, {[this] { return SheetHtml(); }, [this] { return PdfName(); }});
-    AddCopyAction(*this, [this]() -> QMimeData* {
-        const TVerb* verb = ShownVerb();
-        return verb ? ConjugationTableMimeData(*verb, Passive) : nullptr;
-    });
 }
 
 QString TConjugationTable::SheetHtml() const {
@@ -121,6 +132,7 @@ void TConjugationTable::Fill(std::string_view stem, std::string_view perfectStem
 }
 
 void TConjugationTable::Fill(const TVerb& verb) {
+    EnsureControls();
     for (int column = 0; column < ColumnCount; ++column) {
         const TColumn& kind = Columns[column];
         for (int person = 1; person <= PersonCount; ++person) {

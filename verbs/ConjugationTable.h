@@ -68,6 +68,8 @@ protected:
 private:
     // The verb the verb module shows, or null before its first "Los geht's...".
     const TVerb* ShownVerb() const;
+    // Makes the form's labels; the window makes them when first needed.
+    void BuildTable(const TConjugationTableKind& kind);
 
     TProgramWindows& Windows;
     // Moves the columns apart, and widens the window, just as far as the
