@@ -30,20 +30,29 @@ constexpr int WordListHelpContext = 36;
 TWortliste::TWortliste(TVocabularyKind kind, QWidget* parent)
     : TFixedDialog(parent, TStartPosition::Given, WordListHelpContext), ListKind(kind),
       Form(std::make_unique<Ui::TWortliste>()) {
+    setObjectName(QStringLiteral("TWortliste"));
+    setWindowTitle(Title());
+    move(StartPosition);
+    // The edit and the hint are made when the list is first shown or loaded.
+    BuildControlsLater([this] { BuildList(); });
+}
+
+QString TWortliste::Title() const {
+    return ListKind == TVocabularyKind::Verb ? QStringLiteral("Eigene Liste: Verben")
+                                             : QStringLiteral("Eigene Liste: Substantive");
+}
+
+void TWortliste::BuildList() {
     Form->setupUi(this);
     FixClientArea();
+    // The form names and titles the window as designed; it keeps its own.
     setObjectName(QStringLiteral("TWortliste"));
-    move(StartPosition);
-    if (kind == TVocabularyKind::Verb) {
-        setWindowTitle(QStringLiteral("Eigene Liste: Verben"));
-        Form->Vokabeln->setPlaceholderText(
-            QStringLiteral("laudare, laudo, laudavi, laudatum: loben\n"
-                           "monēre, moneō, monuī, monitum: mahnen"));
-    } else {
-        setWindowTitle(QStringLiteral("Eigene Liste: Substantive"));
-        Form->Vokabeln->setPlaceholderText(
-            QStringLiteral("urbs, urbis f.: Stadt\nmare, maris n.: Meer"));
-    }
+    setWindowTitle(Title());
+    Form->Vokabeln->setPlaceholderText(
+        ListKind == TVocabularyKind::Verb
+            ? QStringLiteral("laudare, laudo, laudavi, laudatum: loben\n"
+                             "monēre, moneō, monuī, monitum: mahnen")
+            : QStringLiteral("urbs, urbis f.: Stadt\nmare, maris n.: Meer"));
     connect(Form->Vokabeln, &QPlainTextEdit::textChanged, this, &TWortliste::ReadLines);
     connect(Form->DateiLaden, &QPushButton::clicked, this, &TWortliste::LoadButtonClick);
 }
@@ -58,6 +67,7 @@ void TWortliste::ReadLines() {
 }
 
 bool TWortliste::LoadFile(const QString& path) {
+    EnsureControls();
     const QString name = QFileInfo(path).fileName();
     QFile file(path);
     QString trouble;
@@ -100,6 +110,7 @@ bool TWortliste::LoadFile(const QString& path) {
 }
 
 void TWortliste::LoadButtonClick() {
+    EnsureControls();
     if (FileDialog == nullptr) {
         FileDialog = new QFileDialog(this, QStringLiteral("Wortliste laden"), QString(),
                                      QStringLiteral("Textdateien (*.txt);;Alle Dateien (*)"));

@@ -46,6 +46,10 @@ public:
     void LoadButtonClick();
 
 private:
+    QString Title() const;
+    // Makes the edit, the hint and the button; the window makes them when
+    // first needed.
+    void BuildList();
     void ReadLines();
 
     TVocabularyKind ListKind;

@@ -421,6 +421,7 @@ QWidget* TMonkey::Win(const char* name) const {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             if (NameOf(widget) == key) {
                 window = widget;
+                static_cast<TWortliste*>(widget)->EnsureControls();
             }
         }
     }

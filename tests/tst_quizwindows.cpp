@@ -237,11 +237,13 @@ class TestQuizWindows : public QObject {
 
     std::unique_ptr<Program> App;
 
-    // The list window of a quiz; both are named TWortliste.
+    // The list window of a quiz, with its controls; both are named
+    // TWortliste.
     QWidget* ListWindow(const QString& quiz) {
         TProgramWindows& windows = App->windows();
-        return quiz == "verb" ? static_cast<QWidget*>(windows.VerbWortliste)
-                              : static_cast<QWidget*>(windows.NounWortliste);
+        TWortliste* list = quiz == "verb" ? windows.VerbWortliste : windows.NounWortliste;
+        list->EnsureControls();
+        return list;
     }
 
     // Opens the list window with "Lis&te..." and types `lines` into it.
