@@ -4,61 +4,74 @@
 #include <QApplication>
 #include <QHash>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOption>
-#include <QSvgRenderer>
 
 #include <array>
-#include <memory>
+#include <initializer_list>
+#include <vector>
 
 namespace sermora {
 
 namespace {
 
-// Resource path of each place of the menu image list; empty places have
-// no picture.
-constexpr std::array<const char*, MenuImageCount> MenuImageFiles = {
-    ":/images/verbmodul.svg",         // 0
-    ":/images/verbquiz.svg",          // 1
-    ":/images/nounmodul.svg",         // 2
-    ":/images/nounquiz.svg",          // 3
-    nullptr,                          // 4
-    nullptr,                          // 5
-    ":/images/info.svg",              // 6
-    ":/images/quit.svg",              // 7
-    ":/images/help.svg",              // 8
-    ":/images/helpindex.svg",         // 9
-    ":/images/helpindex-toolbar.svg", // 10
-    ":/images/print.svg",             // 11
+// Name of the picture of each place of the menu image list; empty places
+// have no picture.
+constexpr std::array<const char*, MenuImageCount> MenuImageNames = {
+    "verbmodul",         // 0
+    "verbquiz",          // 1
+    "nounmodul",         // 2
+    "nounquiz",          // 3
+    nullptr,             // 4
+    nullptr,             // 5
+    "info",              // 6
+    "quit",              // 7
+    "help",              // 8
+    "helpindex",         // 9
+    "helpindex-toolbar", // 10
+    "print",             // 11
 };
 
-// An icon drawn from an SVG file only when a pixmap of it is first asked
-// for, in that size; Qt's own SVG icon engine would read and parse the file
-// as soon as the icon is made, long before most of them are ever shown.
-class TSvgIcon : public QIconEngine {
+// A picture the build drew from its SVG file as PNG files, one for each of
+// a few sizes (":/images/<name>-<size>.png"). A file is read only when a
+// pixmap of its size is first asked for: QIcon's own engine would read
+// every size of every picture as soon as the icon is made, at start-up.
+class TDrawnIcon : public QIconEngine {
 public:
-    explicit TSvgIcon(QString file) : File(std::move(file)) {}
+    TDrawnIcon(QString name, QList<QSize> sizes)
+        : Name(std::move(name)), Sizes(std::move(sizes)), Read(Sizes.size()) {}
 
-    QIconEngine* clone() const override { return new TSvgIcon(File); }
-    QString key() const override { return QStringLiteral("TSvgIcon"); }
+    QIconEngine* clone() const override { return new TDrawnIcon(Name, Sizes); }
+    QString key() const override { return QStringLiteral("TDrawnIcon"); }
 
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State /*state*/) override {
+    QList<QSize> availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
+        return Sizes;
+    }
+
+    // The file's size, made smaller to fit into `size` if it is larger;
+    // a picture is never drawn larger than its largest file.
+    QSize actualSize(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
+        QSize actual = Sizes[FileFor(size)];
+        if (actual.width() > size.width() || actual.height() > size.height()) {
+            actual.scale(size, Qt::KeepAspectRatio);
+        }
+        return actual;
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        const QSize actual = actualSize(size, mode, state);
         const QString cacheKey =
-            QStringLiteral("%1x%2/%3").arg(size.width()).arg(size.height()).arg(int(mode));
+            QStringLiteral("%1x%2/%3").arg(actual.width()).arg(actual.height()).arg(int(mode));
         const auto cached = Drawn.constFind(cacheKey);
         if (cached != Drawn.constEnd()) {
             return *cached;
         }
-        QPixmap pixmap(size);
-        pixmap.fill(Qt::transparent);
-        if (Renderer == nullptr) {
-            Renderer = std::make_unique<QSvgRenderer>(File);
-        }
-        {
-            QPainter painter(&pixmap);
-            Renderer->render(&painter);
+        QPixmap pixmap = File(FileFor(size));
+        if (pixmap.size() != actual && !pixmap.isNull()) {
+            pixmap = pixmap.scaled(actual, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         }
         if (mode != QIcon::Normal && mode != QIcon::Active) {
             // Greyed the way the style greys every other picture.
@@ -78,14 +91,43 @@ public:
     }
 
 private:
-    QString File;
-    // Read once, at the first pixmap; every size is drawn from it.
-    std::unique_ptr<QSvgRenderer> Renderer;
+    // The smallest file at least as large as `size`, or else the largest.
+    qsizetype FileFor(const QSize& size) const {
+        for (qsizetype i = 0; i < Sizes.size(); ++i) {
+            if (Sizes[i].width() >= size.width() && Sizes[i].height() >= size.height()) {
+                return i;
+            }
+        }
+        return Sizes.size() - 1;
+    }
+
+    const QPixmap& File(qsizetype index) {
+        QPixmap& file = Read[static_cast<std::size_t>(index)];
+        if (file.isNull()) {
+            const QSize size = Sizes[index];
+            const QString sizeName =
+                size.width() == size.height()
+                    ? QString::number(size.width())
+                    : QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+            // Read as PNG by Qt's own reader, without asking every image
+            // format plugin whether it knows the file.
+            QImageReader reader(QStringLiteral(":/images/%1-%2.png").arg(Name, sizeName),
+                                QByteArrayLiteral("png"));
+            reader.setAutoDetectImageFormat(false);
+            file = QPixmap::fromImage(reader.read());
+        }
+        return file;
+    }
+
+    QString Name;
+    // Sizes of the files, smallest first.
+    QList<QSize> Sizes;
+    std::vector<QPixmap> Read;
     QHash<QString, QPixmap> Drawn;
 };
 
-QIcon SvgIcon(const QString& file) {
-    return QIcon(new TSvgIcon(file));
+QIcon DrawnPicture(QLatin1String name, std::initializer_list<QSize> sizes) {
+    return QIcon(new TDrawnIcon(name, QList<QSize>(sizes)));
 }
 
 } // namespace
@@ -94,16 +136,20 @@ QIcon MenuImage(int index) {
     if (index < 0 || index >= MenuImageCount) {
         return {};
     }
-    const char* file = MenuImageFiles[static_cast<std::size_t>(index)];
-    return file == nullptr ? QIcon() : SvgIcon(QString::fromLatin1(file));
+    const char* name = MenuImageNames[static_cast<std::size_t>(index)];
+    if (name == nullptr) {
+        return {};
+    }
+    return DrawnPicture(QLatin1String(name), {{16, 16}, {24, 24}, {32, 32}});
 }
 
 QIcon ProgramIcon() {
-    return SvgIcon(QStringLiteral(":/images/sermora.svg"));
+    return DrawnPicture(QLatin1String("sermora"),
+                        {{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}});
 }
 
 QIcon AboutPicture() {
-    return SvgIcon(QStringLiteral(":/images/about.svg"));
+    return DrawnPicture(QLatin1String("about"), {{65, 57}, {130, 114}});
 }
 
 } // namespace sermora

@@ -2,9 +2,9 @@
 #pragma once
 
 // The pictures of the program: the image list of the main window's menu and
-// tool bar, the program's icon and the About box picture. All are SVG files
-// in the program's resources, drawn when first painted, so loading them
-// costs next to nothing at start-up.
+// tool bar, the program's icon and the About box picture. The build draws
+// each from its SVG file (app/images/) as PNG files in the sizes the
+// program shows it; the program only reads those.
 
 #include <QIcon>
 #include <QString>

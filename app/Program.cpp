@@ -30,7 +30,7 @@
 // The pictures live in a resource of the static window library, which the
 // linker keeps only when it is referred to by name.
 static void InitResources() {
-    Q_INIT_RESOURCE(sermora);
+    Q_INIT_RESOURCE(pictures);
 }
 
 namespace sermora {

@@ -25,6 +25,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <set>
@@ -66,6 +67,16 @@ bool HasVisiblePixels(const QImage& image) {
         }
     }
     return false;
+}
+
+// Every size an icon offers is a picture of exactly that size: the build
+// drew each of them, and the program finds it.
+bool HasEverySize(const QIcon& icon) {
+    const QList<QSize> sizes = icon.availableSizes();
+    return !sizes.isEmpty() && std::all_of(sizes.begin(), sizes.end(), [&](const QSize& size) {
+        const QPixmap pixmap = icon.pixmap(size);
+        return pixmap.size() == size && HasVisiblePixels(pixmap.toImage());
+    });
 }
 
 // Whether `window` stands in the middle of `area`. The window frame is not
@@ -432,6 +443,7 @@ private Q_SLOTS:
         }
         const QImage picture = Rendered(icon);
         QVERIFY(HasVisiblePixels(picture));
+        QVERIFY(HasEverySize(icon));
         // Every picture can be told apart from every other one.
         for (int other = 0; other < MenuImageCount; ++other) {
             if (other != index && !MenuImage(other).isNull()) {
@@ -447,6 +459,8 @@ private Q_SLOTS:
         QVERIFY(Viewer() == nullptr);
         QVERIFY(HasVisiblePixels(Rendered(ProgramIcon())));
         QVERIFY(HasVisiblePixels(AboutPicture().pixmap(65, 57).toImage()));
+        QVERIFY(HasEverySize(ProgramIcon()));
+        QVERIFY(HasEverySize(AboutPicture()));
         Main()->ShowInfo();
         QTRY_VERIFY(!picture->pixmap().isNull());
     }
