@@ -144,8 +144,10 @@ QIcon MenuImage(int index) {
 }
 
 QIcon ProgramIcon() {
-    return DrawnPicture(QLatin1String("sermora"),
-                        {{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}});
+    // The window manager takes every size at start-up. Larger pictures (task
+    // switchers, menus) come from the installed icon theme, which the
+    // desktop finds through the program's desktop file name.
+    return DrawnPicture(QLatin1String("sermora"), {{16, 16}, {32, 32}, {48, 48}, {64, 64}});
 }
 
 QIcon AboutPicture() {

@@ -94,13 +94,9 @@ Program::Program(std::uint32_t seed) : Random(seed), Windows(Random) {
     // first shown instead.
     QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
 
-    // Screen readers announce every control by its caption and hint.
+    // Screen readers announce every control by its caption and hint: the
+    // main window's now, every other window's when it is shown.
     NameControls(main);
-    for (QWidget* window : main->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (window->isWindow()) {
-            NameControls(window);
-        }
-    }
     new TControlNamer(main);
 }
 

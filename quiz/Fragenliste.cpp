@@ -34,39 +34,33 @@ QColor RowColour(TReviewVerdict verdict) {
 TFragenliste::TFragenliste(TProgramWindows& /*windows*/, QWidget* parent)
     : TFixedDialog(parent, TStartPosition::DesktopCentre, 37),
       Form(std::make_unique<Ui::TFragenliste>()) {
+    setObjectName(QStringLiteral("TFragenliste"));
+    // The table is made when the list is first filled or shown.
+    BuildControlsLater([this] { BuildList(); });
+}
+
+TFragenliste::~TFragenliste() = default;
+
+void TFragenliste::BuildList() {
     Form->setupUi(this);
     setObjectName(QStringLiteral("TFragenliste"));
     // The window can be made larger to read long questions; it is not
     // frozen at its designed size like the program's other windows.
     setMinimumSize(size() / 2);
     QTableWidget* list = Form->Liste;
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->verticalHeader()->hide();
-    connect(Form->Schliessen, &QPushButton::clicked, this, &QWidget::close);
-}
-
-TFragenliste::~TFragenliste() = default;
-
-void TFragenliste::SetUpColumns() {
-    QTableWidget* list = Form->Liste;
-    if (list->columnCount() == ColumnCount) {
-        return;
-    }
     list->setColumnCount(ColumnCount);
     list->setHorizontalHeaderLabels(
         {QStringLiteral("Nr."), QStringLiteral("Frage"), QStringLiteral("Deine Antwort"),
          QStringLiteral("Richtige Antwort"), QStringLiteral("Bewertung")});
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->verticalHeader()->hide();
     list->horizontalHeader()->setSectionResizeMode(colQuestion, QHeaderView::Stretch);
-}
-
-void TFragenliste::showEvent(QShowEvent* event) {
-    SetUpColumns();
-    TFixedDialog::showEvent(event);
+    connect(Form->Schliessen, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void TFragenliste::ShowRows(const std::vector<TReviewRow>& rows) {
-    SetUpColumns();
+    EnsureControls();
     QTableWidget* list = Form->Liste;
     list->clearContents();
     list->setRowCount(static_cast<int>(rows.size()));

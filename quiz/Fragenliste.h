@@ -29,14 +29,9 @@ public:
     // Fills the list with `rows`, replacing what it showed.
     void ShowRows(const std::vector<TReviewRow>& rows);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    // The columns and their headings, made when the list is first filled or
-    // shown: sizing the headings loads the bold form font, which nothing
-    // else needs at start-up.
-    void SetUpColumns();
+    // Makes the table; the window makes it when first needed.
+    void BuildList();
 
     std::unique_ptr<Ui::TFragenliste> Form;
 };
