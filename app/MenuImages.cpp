@@ -4,13 +4,15 @@
 #include <QApplication>
 #include <QHash>
 #include <QIconEngine>
-#include <QImageReader>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QResource>
 #include <QStyle>
 #include <QStyleOption>
 
 #include <array>
+#include <cstring>
 #include <initializer_list>
 #include <vector>
 
@@ -35,10 +37,11 @@ constexpr std::array<const char*, MenuImageCount> MenuImageNames = {
     "print",             // 11
 };
 
-// A picture the build drew from its SVG file as PNG files, one for each of
-// a few sizes (":/images/<name>-<size>.png"). A file is read only when a
-// pixmap of its size is first asked for: QIcon's own engine would read
-// every size of every picture as soon as the icon is made, at start-up.
+// A picture the build drew from its SVG file as pixel files, one for each of
+// a few sizes (":/images/<name>-<size>.rgba", app/RenderIcons.cpp). A file
+// is read only when a pixmap of its size is first asked for: QIcon's own
+// engine would read every size of every picture as soon as the icon is
+// made, at start-up.
 class TDrawnIcon : public QIconEngine {
 public:
     TDrawnIcon(QString name, QList<QSize> sizes)
@@ -109,12 +112,14 @@ private:
                 size.width() == size.height()
                     ? QString::number(size.width())
                     : QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
-            // Read as PNG by Qt's own reader, without asking every image
-            // format plugin whether it knows the file.
-            QImageReader reader(QStringLiteral(":/images/%1-%2.png").arg(Name, sizeName),
-                                QByteArrayLiteral("png"));
-            reader.setAutoDetectImageFormat(false);
-            file = QPixmap::fromImage(reader.read());
+            // The bare pixels, copied: nothing to decode.
+            const QResource resource(QStringLiteral(":/images/%1-%2.rgba").arg(Name, sizeName));
+            const QByteArray pixels = resource.uncompressedData();
+            QImage image(size, QImage::Format_RGBA8888_Premultiplied);
+            if (pixels.size() == image.sizeInBytes()) {
+                std::memcpy(image.bits(), pixels.constData(), pixels.size());
+                file = QPixmap::fromImage(std::move(image));
+            }
         }
         return file;
     }

@@ -3,8 +3,8 @@
 
 // The pictures of the program: the image list of the main window's menu and
 // tool bar, the program's icon and the About box picture. The build draws
-// each from its SVG file (app/images/) as PNG files in the sizes the
-// program shows it; the program only reads those.
+// each from its SVG file (app/images/) as pixel files in the sizes the
+// program shows it; the program only copies those.
 
 #include <QIcon>
 #include <QString>

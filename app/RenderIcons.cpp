@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Draws one of the program's SVG pictures as PNG files, at build time, so
+// Draws one of the program's SVG pictures as image files, at build time, so
 // that the program itself never parses or renders SVG to show them:
 //
-//   sermora_render_icons <picture.svg> <size> <file.png> [<size> <file.png>]...
+//   sermora_render_icons <picture.svg> <size> <file> [<size> <file>]...
 //
 // A size is <width>x<height> or one number for a square. The picture keeps
-// its own proportions, centred in the size, on a transparent ground.
+// its own proportions, centred in the size, on a transparent ground. A file
+// named *.png is a PNG file (for the icon theme); a file named *.rgba holds
+// the bare pixels, row by row from the top, four bytes each (red, green,
+// blue, alpha, premultiplied), which the program copies into an image
+// without decoding anything.
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -53,7 +58,20 @@ bool RenderOne(QSvgRenderer& picture, const QSize& size, const QString& file) {
     painter.setRenderHint(QPainter::Antialiasing);
     picture.render(&painter, PlaceIn(picture, size));
     painter.end();
-    return QDir().mkpath(QFileInfo(file).path()) && image.save(file, "PNG");
+    if (!QDir().mkpath(QFileInfo(file).path())) {
+        return false;
+    }
+    if (!file.endsWith(QLatin1String(".rgba"))) {
+        return image.save(file, "PNG");
+    }
+    // Bytes in this order on every machine, and no padding: four bytes a
+    // pixel fill each row exactly.
+    const QImage pixels = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    QFile out(file);
+    return out.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           out.write(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes()) ==
+               pixels.sizeInBytes() &&
+           out.flush();
 }
 
 } // namespace
@@ -63,8 +81,7 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QGuiApplication app(argc, argv);
     if (argc < 4 || argc % 2 != 0) {
-        std::fprintf(stderr, "usage: %s <picture.svg> <size> <file.png> [<size> <file.png>]...\n",
-                     argv[0]);
+        std::fprintf(stderr, "usage: %s <picture.svg> <size> <file> [<size> <file>]...\n", argv[0]);
         return 2;
     }
     QSvgRenderer picture(QString::fromLocal8Bit(argv[1]));
