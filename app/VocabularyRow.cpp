@@ -10,8 +10,25 @@
 
 namespace sermora {
 
-TVocabularyRow::TVocabularyRow(QLineEdit* field, QPushButton* button, QLabel* hint)
-    : QObject(field->window()), Field(field), Button(button), Hint(hint),
+namespace {
+
+// What the hint says when a line belongs in the other module.
+std::string OtherModule(const TVocabularyEntry& entry) {
+    if (entry.Kind == TVocabularyKind::Noun) {
+        return "„" + entry.Headword +
+               "“ ist ein Substantiv. Substantive deklinierst du im Fenster „Substantive“ "
+               "(Programmmodule > Substantivmodul).";
+    }
+    return "„" + entry.Headword +
+           "“ ist ein Verb. Verben konjugierst du im Fenster „Verbmodul“ "
+           "(Programmmodule > Verbenmodul).";
+}
+
+} // namespace
+
+TVocabularyRow::TVocabularyRow(TVocabularyKind kind, QLineEdit* field, QPushButton* button,
+                               QLabel* hint)
+    : QObject(field->window()), Kind(kind), Field(field), Button(button), Hint(hint),
       HintHeight(hint->height()), WindowHeight(field->window()->height()) {
     // Typed lines are shown as they are, never read as markup.
     Hint->setTextFormat(Qt::PlainText);
@@ -20,8 +37,15 @@ TVocabularyRow::TVocabularyRow(QLineEdit* field, QPushButton* button, QLabel* hi
     Field->installEventFilter(this);
 }
 
-std::string TVocabularyRow::Line() const {
-    return Field->text().toStdString();
+std::optional<TVocabularyEntry> TVocabularyRow::Read() {
+    TVocabularyEntry entry = ReadVocabularyLine(Field->text().toStdString());
+    if (entry.Kind == Kind) {
+        return entry;
+    }
+    const bool otherModule =
+        entry.Kind == TVocabularyKind::Verb || entry.Kind == TVocabularyKind::Noun;
+    ShowMessage(otherModule ? OtherModule(entry) : entry.Message);
+    return std::nullopt;
 }
 
 void TVocabularyRow::SetHint(const QString& text) {

@@ -13,8 +13,11 @@
 // and the window grow downward until it fits, and the next shorter one
 // shrinks them back.
 
+#include "grammar/Vocabulary.h"
+
 #include <QObject>
 
+#include <optional>
 #include <string>
 
 class QLabel;
@@ -25,14 +28,14 @@ namespace sermora {
 
 class TVocabularyRow : public QObject {
 public:
-    // Belongs to the field's window.
-    TVocabularyRow(QLineEdit* field, QPushButton* button, QLabel* hint);
+    // The row of a window that takes lines of `kind`; belongs to the
+    // field's window.
+    TVocabularyRow(TVocabularyKind kind, QLineEdit* field, QPushButton* button, QLabel* hint);
 
-    // The line as typed.
-    std::string Line() const;
-
-    // Why the line was not taken.
-    void ShowMessage(const std::string& message);
+    // Reads the line as typed. A line of the row's kind is returned; any
+    // other is refused with its message in the hint (a line for the other
+    // module says which window takes it), and nothing is returned.
+    std::optional<TVocabularyEntry> Read();
     // A line was taken: its note replaces whatever the hint showed (empty:
     // nothing to say).
     void ShowTaken(const std::string& note);
@@ -47,7 +50,10 @@ protected:
 
 private:
     void SetHint(const QString& text);
+    // Why the line was not taken.
+    void ShowMessage(const std::string& message);
 
+    TVocabularyKind Kind;
     QLineEdit* Field;
     QPushButton* Button;
     QLabel* Hint;

@@ -20,13 +20,6 @@ namespace {
 // "Los geht's..." does nothing.
 constexpr std::size_t MinGenitiveChars = 2;
 
-// What the hint says when a verb is typed into the noun module.
-std::string VerbHere(const TVocabularyEntry& entry) {
-    return "„" + entry.Headword +
-           "“ ist ein Verb. Verben konjugierst du im Fenster „Verbmodul“ "
-           "(Programmmodule > Verbenmodul).";
-}
-
 } // namespace
 
 TNomenmodulform::TNomenmodulform(TProgramWindows& windows, QWidget* parent)
@@ -41,7 +34,8 @@ TNomenmodulform::TNomenmodulform(TProgramWindows& windows, QWidget* parent)
     Form->NominativSing->setFocus();
     connect(Form->DeclineNoun, &QPushButton::clicked, this, &TNomenmodulform::DeclineNounClick);
     connect(Form->GuessButton, &QPushButton::clicked, this, &TNomenmodulform::GuessButtonClick);
-    Vocabulary = new TVocabularyRow(Form->Vokabel, Form->VokabelButton, Form->VokabelHinweis);
+    Vocabulary = new TVocabularyRow(TVocabularyKind::Noun, Form->Vokabel, Form->VokabelButton,
+                                    Form->VokabelHinweis);
     connect(Form->VokabelButton, &QPushButton::clicked, this, &TNomenmodulform::VokabelButtonClick);
 }
 
@@ -105,15 +99,11 @@ void TNomenmodulform::ShowForms(TNoun& noun) {
 }
 
 void TNomenmodulform::VokabelButtonClick() {
-    TVocabularyEntry entry = ReadVocabularyLine(Vocabulary->Line());
-    if (entry.Kind == TVocabularyKind::Verb) {
-        Vocabulary->ShowMessage(VerbHere(entry));
+    std::optional<TVocabularyEntry> read = Vocabulary->Read();
+    if (!read) {
         return;
     }
-    if (entry.Kind != TVocabularyKind::Noun) {
-        Vocabulary->ShowMessage(entry.Message);
-        return;
-    }
+    TVocabularyEntry& entry = *read;
     Form->NominativSing->setText(QString::fromStdString(entry.Nominative));
     Form->GenitivSing->setText(QString::fromStdString(entry.Genitive));
     // The class button that shows the line's class, and the line's gender;

@@ -28,13 +28,6 @@ std::string EditText(const QLineEdit& edit) {
     return CutToChars(edit.text().toStdString(), MaxEditChars);
 }
 
-// What the hint says when a noun is typed into the verb module.
-std::string NounHere(const TVocabularyEntry& entry) {
-    return "„" + entry.Headword +
-           "“ ist ein Substantiv. Substantive deklinierst du im Fenster „Substantive“ "
-           "(Programmmodule > Substantivmodul).";
-}
-
 } // namespace
 
 TVerbmodul::TVerbmodul(TProgramWindows& windows, QWidget* parent)
@@ -44,7 +37,8 @@ TVerbmodul::TVerbmodul(TProgramWindows& windows, QWidget* parent)
     FixClientArea();
     ClassButtons = {Form->RadioButton1, Form->RadioButton2, Form->RadioButton3, Form->RadioButton4,
                     Form->RadioButton5};
-    Vocabulary = new TVocabularyRow(Form->Vokabel, Form->VokabelButton, Form->VokabelHinweis);
+    Vocabulary = new TVocabularyRow(TVocabularyKind::Verb, Form->Vokabel, Form->VokabelButton,
+                                    Form->VokabelHinweis);
     connect(Form->Button1, &QPushButton::clicked, this, &TVerbmodul::Button1Click);
     connect(Form->VokabelButton, &QPushButton::clicked, this, &TVerbmodul::VokabelButtonClick);
 }
@@ -111,15 +105,11 @@ void TVerbmodul::ShowVerb(const TVocabularyEntry& entry) {
 }
 
 void TVerbmodul::VokabelButtonClick() {
-    TVocabularyEntry entry = ReadVocabularyLine(Vocabulary->Line());
-    if (entry.Kind == TVocabularyKind::Noun) {
-        Vocabulary->ShowMessage(NounHere(entry));
+    std::optional<TVocabularyEntry> read = Vocabulary->Read();
+    if (!read) {
         return;
     }
-    if (entry.Kind != TVocabularyKind::Verb) {
-        Vocabulary->ShowMessage(entry.Message);
-        return;
-    }
+    TVocabularyEntry& entry = *read;
     Form->Wortstamm->setText(QString::fromStdString(entry.PresentStem));
     Form->Perfektstamm->setText(QString::fromStdString(entry.PerfectStem));
     Form->Supinstamm->setText(QString::fromStdString(entry.SupineStem));
