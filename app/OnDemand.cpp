@@ -29,8 +29,8 @@ QString LibraryPath() {
                            QStringLiteral("/../" SERMORA_ONDEMAND_DIR "/libsermora_ondemand.so"));
 }
 
-} // namespace
-
+// Loads the library if it is not loaded yet; false, with `error` saying
+// why in German, when it cannot be loaded.
 bool LoadOnDemandLibrary(QString& error) {
     TOnDemandEntries& entries = Entries();
     if (entries.Loaded) {
@@ -51,6 +51,8 @@ bool LoadOnDemandLibrary(QString& error) {
     entries.Loaded = true;
     return true;
 }
+
+} // namespace
 
 QWidget* CreateHelpViewer(const QString& helpFile, QWidget* parent, QString& error) {
     if (!LoadOnDemandLibrary(error)) {

@@ -18,10 +18,6 @@ class QWidget;
 
 namespace sermora {
 
-// Loads the library if it is not loaded yet; false, with `error` saying
-// why in German, when it cannot be loaded.
-bool LoadOnDemandLibrary(QString& error);
-
 // A new help viewer (app/HelpViewer.h) on the help collection `helpFile`,
 // a window of `parent`; nullptr, with `error` set, when the library cannot
 // be loaded. Its slot Execute(int command, int data) takes the requests.
