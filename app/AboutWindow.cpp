@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AboutWindow.h"
 
-#include "app/FixedDialog.h"
 #include "app/MenuImages.h"
-#include "app/ProgramWindows.h"
+#include "toolkit/FixedDialog.h"
+#include "toolkit/ProgramWindows.h"
 
 #include "ui_AboutWindow.h"
 

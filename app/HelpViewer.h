@@ -43,7 +43,7 @@ public:
     // Carries out one help request and shows the window. Afterwards the
     // window carries the request as the dynamic properties "helpCommand"
     // and "helpData". Invokable, since the program reaches the viewer
-    // through its meta-object only (app/OnDemand.h).
+    // through its meta-object only (toolkit/OnDemand.h).
     Q_INVOKABLE void Execute(int command, int data);
 
     // The help collection this viewer reads.

@@ -33,7 +33,7 @@ public:
     // command (HELP_CONTEXT, HELP_CONTENTS, HELP_HELPONHELP or HELP_FINDER
     // of app/HelpViewer.h) with its data, the help number for HELP_CONTEXT
     // and 0 otherwise. The help viewer is created on the first request (its
-    // library is loaded then, app/OnDemand.h); when it cannot be, a message
+    // library is loaded then, toolkit/OnDemand.h); when it cannot be, a message
     // says why.
     void ShowHelp(int command, int data);
 

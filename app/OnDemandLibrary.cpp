@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // libsermora_ondemand: the help viewer and the print dialog, with Qt's help
 // and print libraries, loaded by the program when one of them is first
-// asked for (app/OnDemand.h).
+// asked for (toolkit/OnDemand.h).
 
-#include "app/OnDemandLibrary.h"
+#include "toolkit/OnDemandLibrary.h"
 
 #include "app/HelpViewer.h"
 

@@ -2,8 +2,6 @@
 #include "app/Program.h"
 
 #include "app/AboutWindow.h"
-#include "app/Accessibility.h"
-#include "app/FixedDialog.h"
 #include "app/MainWindowNew.h"
 #include "app/MenuImages.h"
 #include "nouns/Ausgabe3.h"
@@ -17,6 +15,8 @@
 #include "quiz/Quizkontrolle.h"
 #include "quiz/VerbenQuizWindow.h"
 #include "quiz/Wortliste.h"
+#include "toolkit/Accessibility.h"
+#include "toolkit/FixedDialog.h"
 #include "verbs/Ausgabe1.h"
 #include "verbs/Ausgabe2.h"
 #include "verbs/Verbenmodul.h"
@@ -70,6 +70,7 @@ Program::Program(std::uint32_t seed) : Random(seed), Windows(Random) {
     MainWindow->ensurePolished();
     MainWindow->SetHelpFile(DefaultHelpFile());
     Windows.MainWindowForm = MainWindow.get();
+    Windows.MainWidget = MainWindow.get();
     QWidget* main = MainWindow.get();
     Windows.VerbenQuiz = new TVerbenQuiz(Windows, main);
     Windows.Nomenmodulform = new TNomenmodulform(Windows, main);

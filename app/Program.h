@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/ProgramWindows.h"
-#include "quiz/Random.h"
+#include "grammar/Random.h"
+#include "toolkit/ProgramWindows.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "nouns/Ausgabe3.h"
 
-#include "app/Printing.h"
-#include "app/ProgramWindows.h"
 #include "nouns/DeclensionSheet.h"
 #include "nouns/Nomenmodul.h"
+#include "toolkit/Printing.h"
+#include "toolkit/ProgramWindows.h"
 
 #include "ui_Ausgabe3.h"
 

@@ -3,7 +3,7 @@
 
 // The declension table: the ten forms of a noun, singular above plural.
 
-#include "app/FixedDialog.h"
+#include "toolkit/FixedDialog.h"
 
 #include <QSize>
 #include <QString>

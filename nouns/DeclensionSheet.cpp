@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "nouns/DeclensionSheet.h"
 
-#include "app/Printing.h"
+#include "toolkit/Printing.h"
 
 #include <QMimeData>
 

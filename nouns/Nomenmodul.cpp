@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "nouns/Nomenmodul.h"
 
-#include "app/ProgramWindows.h"
-#include "app/VocabularyRow.h"
 #include "grammar/Utf8.h"
 #include "nouns/Ausgabe3.h"
+#include "toolkit/ProgramWindows.h"
+#include "toolkit/VocabularyRow.h"
 
 #include "ui_Nomenmodul.h"
 

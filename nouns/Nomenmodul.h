@@ -6,9 +6,9 @@
 // declension table; "&Computertip" selects the buttons of a guessed class.
 // Below them, a line of a word list fills all of them ("Übernehmen").
 
-#include "app/FixedDialog.h"
 #include "grammar/Vocabulary.h"
 #include "nouns/ClassChoice.h"
+#include "toolkit/FixedDialog.h"
 
 #include <QString>
 

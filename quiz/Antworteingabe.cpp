@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/Antworteingabe.h"
 
-#include "app/ProgramWindows.h"
 #include "quiz/QuizChain.h"
 #include "quiz/QuizPictures.h"
 #include "quiz/Quizkontrolle.h"
+#include "toolkit/ProgramWindows.h"
 
 #include "ui_Antworteingabe.h"
 

@@ -8,7 +8,7 @@
 // quiz TFrageform here, the noun quiz TFrageform2) bound to its own control
 // window.
 
-#include "app/FixedDialog.h"
+#include "toolkit/FixedDialog.h"
 
 #include <memory>
 #include <string>

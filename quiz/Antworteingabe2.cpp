@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/Antworteingabe2.h"
 
-#include "app/ProgramWindows.h"
 #include "quiz/NomenQuizKontrolle.h"
+#include "toolkit/ProgramWindows.h"
 
 namespace sermora {
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/Auswertung.h"
 
-#include "app/Printing.h"
-#include "app/ProgramWindows.h"
 #include "quiz/Fragenliste.h"
 #include "quiz/Grading.h"
 #include "quiz/NomenQuizKontrolle.h"
 #include "quiz/QuizPictures.h"
 #include "quiz/Quizkontrolle.h"
+#include "toolkit/Printing.h"
+#include "toolkit/ProgramWindows.h"
 
 #include "ui_Auswertung.h"
 

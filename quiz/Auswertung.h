@@ -5,9 +5,9 @@
 // answered, how many right, the percentage right and the school grade.
 // Both quizzes use it.
 
-#include "app/FixedDialog.h"
 #include "quiz/Grading.h"
 #include "quiz/QuizSheets.h"
+#include "toolkit/FixedDialog.h"
 
 #include <memory>
 #include <vector>

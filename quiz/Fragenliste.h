@@ -5,8 +5,8 @@
 // expected answer and the verdict, one row each. Opened from the
 // evaluation window, which hands it the rows of the run it scored.
 
-#include "app/FixedDialog.h"
 #include "quiz/Grading.h"
+#include "toolkit/FixedDialog.h"
 
 #include <memory>
 #include <vector>

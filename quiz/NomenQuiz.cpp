@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/NomenQuiz.h"
 
-#include "app/ProgramWindows.h"
 #include "quiz/NomenQuizKontrolle.h"
 #include "quiz/QuizSheets.h"
 #include "quiz/SettingsControls.h"
 #include "quiz/Wortliste.h"
+#include "toolkit/ProgramWindows.h"
 
 #include "ui_NomenQuiz.h"
 

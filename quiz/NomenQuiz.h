@@ -4,9 +4,9 @@
 // The noun quiz settings: which declension groups to ask about and how
 // many questions, and the start of a run.
 
-#include "app/FixedDialog.h"
 #include "quiz/NounQuestions.h"
 #include "quiz/WordQuestions.h"
+#include "toolkit/FixedDialog.h"
 
 #include <array>
 #include <memory>

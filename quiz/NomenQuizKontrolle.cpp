@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/NomenQuizKontrolle.h"
 
-#include "app/ProgramWindows.h"
 #include "quiz/Antworteingabe2.h"
 #include "quiz/NomenQuiz.h"
 #include "quiz/NounQuestions.h"
+#include "toolkit/ProgramWindows.h"
 
 #include <QToolButton>
 

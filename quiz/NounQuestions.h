@@ -5,8 +5,8 @@
 // the declension groups the pupil ticked; the expected answer comes from the
 // declension engine.
 
+#include "grammar/Random.h"
 #include "quiz/QuizChain.h"
-#include "quiz/Random.h"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/QuizSheets.h"
 
-#include "app/Printing.h"
+#include "toolkit/Printing.h"
 
 #include <QMenu>
 #include <QMessageBox>

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/Quizkontrolle.h"
 
-#include "app/MainWindowNew.h"
-#include "app/ProgramWindows.h"
 #include "quiz/Antworteingabe.h"
 #include "quiz/Auswertung.h"
 #include "quiz/VerbQuestions.h"
 #include "quiz/VerbenQuizWindow.h"
+#include "toolkit/ProgramWindows.h"
 
 #include "ui_Quizkontrolle.h"
 
@@ -26,7 +25,7 @@ constexpr int WindowGap = 8;
 } // namespace
 
 void BringBackMainWindow(TProgramWindows& windows) {
-    QWidget* main = windows.MainWindowForm;
+    QWidget* main = windows.MainWidget;
     main->show();
     main->raise();
     main->activateWindow();

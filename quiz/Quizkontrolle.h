@@ -9,8 +9,8 @@
 // quiz TQuizcontrol here, the noun quiz TNounQuizControl) bound to its own
 // run, question generator, settings window and question window.
 
-#include "app/FixedDialog.h"
 #include "quiz/QuizChain.h"
+#include "toolkit/FixedDialog.h"
 
 #include <memory>
 #include <string>

@@ -7,8 +7,8 @@
 
 #include "grammar/AnswerCheck.h"
 #include "grammar/LatVerb.h"
+#include "grammar/Random.h"
 #include "quiz/QuizChain.h"
-#include "quiz/Random.h"
 
 #include <array>
 #include <cstddef>

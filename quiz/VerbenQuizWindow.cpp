@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/VerbenQuizWindow.h"
 
-#include "app/ProgramWindows.h"
 #include "quiz/QuizSheets.h"
 #include "quiz/Quizkontrolle.h"
 #include "quiz/SettingsControls.h"
 #include "quiz/Wortliste.h"
+#include "toolkit/ProgramWindows.h"
 
 #include "ui_VerbenQuizWindow.h"
 

@@ -5,9 +5,9 @@
 // tenses by four columns) and which conjugation classes to ask about, how
 // many questions, and the start of a run.
 
-#include "app/FixedDialog.h"
 #include "quiz/VerbQuestions.h"
 #include "quiz/WordQuestions.h"
+#include "toolkit/FixedDialog.h"
 
 #include <array>
 #include <memory>

@@ -7,10 +7,10 @@
 // that the class or group boxes admit. A run asks no question twice until
 // every possible question has been asked.
 
+#include "grammar/Random.h"
 #include "grammar/Vocabulary.h"
 #include "quiz/NounQuestions.h"
 #include "quiz/QuizChain.h"
-#include "quiz/Random.h"
 #include "quiz/VerbQuestions.h"
 
 #include <array>

@@ -6,8 +6,8 @@
 // pupil types, how many lines the quiz can use and why each other line is
 // not usable. The list lives as long as the program and is not saved.
 
-#include "app/FixedDialog.h"
 #include "grammar/Vocabulary.h"
+#include "toolkit/FixedDialog.h"
 
 #include <QPointer>
 #include <QString>

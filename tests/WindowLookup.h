@@ -4,7 +4,7 @@
 // Finding the program's windows and their controls by object name, as the
 // window tests do everywhere.
 
-#include "app/FixedDialog.h"
+#include "toolkit/FixedDialog.h"
 
 #include <QApplication>
 #include <QString>

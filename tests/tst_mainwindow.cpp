@@ -7,8 +7,8 @@
 #include "app/MainWindowNew.h"
 #include "app/MenuImages.h"
 #include "app/Program.h"
-#include "app/ProgramWindows.h"
-#include "quiz/Random.h"
+#include "grammar/Random.h"
+#include "toolkit/ProgramWindows.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

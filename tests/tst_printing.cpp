@@ -3,7 +3,6 @@
 // tables hold every form, the worksheet every question and then, from a new
 // page on, every answer in the same order, the evaluation its numbers.
 
-#include "app/Printing.h"
 #include "app/Program.h"
 #include "nouns/Ausgabe3.h"
 #include "quiz/Auswertung.h"
@@ -11,6 +10,7 @@
 #include "quiz/QuizSheets.h"
 #include "quiz/VerbenQuizWindow.h"
 #include "tests/WindowLookup.h"
+#include "toolkit/Printing.h"
 #include "verbs/Ausgabe1.h"
 #include "verbs/Ausgabe2.h"
 

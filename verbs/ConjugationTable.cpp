@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "verbs/ConjugationTable.h"
 
-#include "app/Printing.h"
-#include "app/ProgramWindows.h"
+#include "toolkit/Printing.h"
+#include "toolkit/ProgramWindows.h"
 #include "verbs/ConjugationSheet.h"
 #include "verbs/Verbenmodul.h"
 

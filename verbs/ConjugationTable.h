@@ -7,8 +7,8 @@
 // window; they differ only in object name, caption, start position and the
 // voice they ask the engine for.
 
-#include "app/FixedDialog.h"
 #include "grammar/LatVerb.h"
+#include "toolkit/FixedDialog.h"
 
 #include <QPoint>
 #include <QRect>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "verbs/Verbenmodul.h"
 
-#include "app/ProgramWindows.h"
-#include "app/VocabularyRow.h"
 #include "grammar/LatVerb.h"
 #include "grammar/Utf8.h"
+#include "toolkit/ProgramWindows.h"
+#include "toolkit/VocabularyRow.h"
 #include "verbs/Ausgabe1.h"
 #include "verbs/Ausgabe2.h"
 

@@ -5,8 +5,8 @@
 // handed to the active and the passive table on "Los geht's...". Below
 // them, a line of a word list fills stems and class ("Übernehmen").
 
-#include "app/FixedDialog.h"
 #include "grammar/Vocabulary.h"
+#include "toolkit/FixedDialog.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/VocabularyRow.h"
+#include "toolkit/VocabularyRow.h"
 
 #include <QKeyEvent>
 #include <QLabel>

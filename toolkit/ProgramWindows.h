@@ -6,7 +6,9 @@
 // and live until the program ends; a window looks its partners up here when
 // an event needs them (a partner created after it is there by then).
 
-#include "quiz/Random.h"
+#include "grammar/Random.h"
+
+class QWidget;
 
 namespace sermora {
 
@@ -32,6 +34,9 @@ struct TProgramWindows {
 
     TRandom& Random;
     TMainWindowForm* MainWindowForm = nullptr;
+    // The same window as a plain widget, for the windows that only bring it
+    // back.
+    QWidget* MainWidget = nullptr;
     TVerbenQuiz* VerbenQuiz = nullptr;
     TNomenmodulform* Nomenmodulform = nullptr;
     TAboutBox* AboutBox = nullptr;

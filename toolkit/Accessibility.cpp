@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/Accessibility.h"
+#include "toolkit/Accessibility.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

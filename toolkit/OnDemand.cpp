@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/OnDemand.h"
+#include "toolkit/OnDemand.h"
 
-#include "app/OnDemandLibrary.h"
+#include "toolkit/OnDemandLibrary.h"
 
 #include <QCoreApplication>
 #include <QDir>

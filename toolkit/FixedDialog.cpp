@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/FixedDialog.h"
+#include "toolkit/FixedDialog.h"
 
 #include <QButtonGroup>
 #include <QKeyEvent>

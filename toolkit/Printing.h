@@ -4,7 +4,7 @@
 // Printing and PDF for every window that puts something on paper. A sheet
 // is an HTML document that QTextDocument lays out on A4 portrait pages with
 // 2.5 cm margins; Qt's print dialog (loaded when first asked for,
-// app/OnDemand.h), Qt's own file dialog and Qt's PDF writer do the rest.
+// toolkit/OnDemand.h), Qt's own file dialog and Qt's PDF writer do the rest.
 
 #include <QString>
 

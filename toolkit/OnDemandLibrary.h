@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The entry points of libsermora_ondemand, as the program (app/OnDemand.cpp)
+// The entry points of libsermora_ondemand, as the program (toolkit/OnDemand.cpp)
 // finds them by name. Both sides are built together, so the arguments are
 // plain C++ types, passed by pointer.
 

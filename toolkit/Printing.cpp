@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/Printing.h"
+#include "toolkit/Printing.h"
 
-#include "app/OnDemand.h"
+#include "toolkit/OnDemand.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
