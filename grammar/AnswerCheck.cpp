@@ -9,29 +9,6 @@ namespace sermora {
 
 namespace {
 
-// The vowel a two-byte character stands for when it is a vowel with a
-// macron or a breve (U+0100 to U+016D, U+0232, U+0233); 0 otherwise.
-char MarkedVowel(unsigned codePoint) {
-    struct TMarked {
-        unsigned First;
-        char Vowel;
-    };
-    // Each vowel has four code points in a row: capital and small with a
-    // macron, capital and small with a breve.
-    constexpr TMarked marked[] = {
-        {0x100, 'a'}, {0x112, 'e'}, {0x12A, 'i'}, {0x14C, 'o'}, {0x16A, 'u'},
-    };
-    for (const TMarked& m : marked) {
-        if (codePoint >= m.First && codePoint < m.First + 4) {
-            return m.Vowel;
-        }
-    }
-    if (codePoint == 0x232 || codePoint == 0x233) {
-        return 'y';
-    }
-    return 0;
-}
-
 bool EndsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
@@ -71,40 +48,20 @@ void AddShortPerfects(std::string_view expected, std::string_view vowelStem,
 } // namespace
 
 std::string SpellingKey(std::string_view text) {
+    const std::string plain = WithoutMarksLowerCase(text);
     std::string key;
-    key.reserve(text.size());
+    key.reserve(plain.size());
     bool pendingBlank = false;
-    for (std::size_t pos = 0; pos < text.size();) {
-        const std::size_t length = CharLengthAt(text, pos);
-        const std::string_view ch = text.substr(pos, length);
-        pos += length;
-        if (ch == " ") {
+    for (const char c : plain) {
+        if (c == ' ') {
             pendingBlank = !key.empty();
-            continue;
-        }
-        // The combining macron and breve: U+0304, U+0306.
-        if (ch == "\xCC\x84" || ch == "\xCC\x86") {
             continue;
         }
         if (pendingBlank) {
             key += ' ';
             pendingBlank = false;
         }
-        if (length == 1) {
-            const char c = ch[0];
-            key += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-        } else if (length == 2) {
-            const unsigned codePoint = (static_cast<unsigned char>(ch[0]) & 0x1Fu) << 6 |
-                                       (static_cast<unsigned char>(ch[1]) & 0x3Fu);
-            const char vowel = MarkedVowel(codePoint);
-            if (vowel != 0) {
-                key += vowel;
-            } else {
-                key += ch;
-            }
-        } else {
-            key += ch;
-        }
+        key += c;
     }
     return key;
 }

@@ -5,7 +5,7 @@
 // meaning. The lines are only data; ReadVocabularyLine reads stems, class,
 // gender and irregular forms from them at run time.
 
-#include "grammar/Vocabulary.h"
+#include "grammar/BasicVocabulary.h"
 
 namespace sermora {
 

@@ -8,13 +8,15 @@
 //
 // This is the one place that knows how textbooks write words; the verb
 // and noun modules and both quizzes read lines through it, and the
-// built-in basic vocabulary is a list of such lines.
+// built-in basic vocabulary (grammar/BasicVocabulary.h) is a list of such
+// lines. Its rooms: VocabularyWords (a part of a line as letters and length
+// marks), VerbReading, NounReading (with the class rules of the third
+// declension) and VocabularyMessages (every text the pupil reads).
 
 #include "grammar/LatNomen.h"
 #include "grammar/LatVerb.h"
 
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -75,10 +77,5 @@ TVerb VerbOf(const TVocabularyEntry& entry);
 
 // The noun of a Noun entry.
 TNoun NounOf(const TVocabularyEntry& entry);
-
-// The built-in basic vocabulary: lines as a textbook prints them, each with
-// its German meaning ("laudare, laudo, laudavi, laudatum: loben").
-std::span<const std::string_view> BasicVerbLines();
-std::span<const std::string_view> BasicNounLines();
 
 } // namespace sermora

@@ -50,10 +50,6 @@ private:
     std::unordered_map<std::size_t, std::size_t> Moved;
 };
 
-// The entries of the basic vocabulary, read once on first use.
-const std::vector<TVocabularyEntry>& BasicVerbEntries();
-const std::vector<TVocabularyEntry>& BasicNounEntries();
-
 // The declension group box that admits a noun of this class: ao = 1 to 4,
 // e = 5, u = 6 and 7, k = 8 to 10, m = 11, i = 12 and 13. NounGroupCount
 // for a class outside these.
@@ -110,14 +106,5 @@ private:
     std::vector<const TVocabularyEntry*> Words;
     TDrawWithoutRepetition Draws{0};
 };
-
-// An own list as the list window reads it: the lines usable in a quiz of
-// `kind` (Verb or Noun), and a German text that says how many lines are
-// usable and names each line that is not, with the reader's message.
-struct TWordList {
-    std::vector<TVocabularyEntry> Usable;
-    std::string Hint;
-};
-TWordList ReadWordList(std::string_view text, TVocabularyKind kind);
 
 } // namespace sermora

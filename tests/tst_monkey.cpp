@@ -11,6 +11,7 @@
 // same walk. A failure names the seed, the step and the last actions.
 
 #include "app/Program.h"
+#include "grammar/BasicVocabulary.h"
 #include "grammar/Utf8.h"
 #include "quiz/Auswertung.h"
 #include "quiz/NomenQuiz.h"

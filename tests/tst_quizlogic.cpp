@@ -3,6 +3,8 @@
 // and lenient), the percentages, the school grade, the review and the
 // repeat run, and both question generators.
 
+#include "grammar/BasicVocabulary.h"
+#include "grammar/WordList.h"
 #include "quiz/Grading.h"
 #include "quiz/NounQuestions.h"
 #include "quiz/QuizChain.h"

@@ -3,6 +3,7 @@
 // of message, and the present system of every irregular verb as a school
 // grammar gives it.
 
+#include "grammar/BasicVocabulary.h"
 #include "grammar/Vocabulary.h"
 
 #include <QtTest>
