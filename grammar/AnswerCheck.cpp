@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "grammar/AnswerCheck.h"
 
+#include "grammar/IrregularVerbs.h"
 #include "grammar/Utf8.h"
 
 #include <algorithm>
@@ -45,10 +46,57 @@ void AddShortPerfects(std::string_view expected, std::string_view vowelStem,
     }
 }
 
+// The two spellings of a perfect in -ii before s. `iStem` is the perfect
+// stem without its last i (audi of audii, redi of redii). When
+// `contracted`, the expected form is the contracted one (redisti) and the
+// uncontracted one is added (rediisti); else the other way round.
+void AddIiPerfects(std::string_view expected, std::string_view iStem, bool contracted,
+                   std::vector<std::string>& variants) {
+    if (!StartsWith(expected, iStem) || iStem.back() != 'i') {
+        return;
+    }
+    const std::string_view ending = expected.substr(iStem.size());
+    if (contracted && StartsWith(ending, "s")) {
+        variants.push_back(std::string(iStem) + "i" + std::string(ending));
+    } else if (!contracted && StartsWith(ending, "is")) {
+        variants.push_back(std::string(iStem) + std::string(ending.substr(1)));
+    }
+}
+
+// True for ire and the compounds of ire that school grammars list (redire,
+// abire, transire): their perfect in -ii is built contracted before s.
+bool IsIreCompound(std::string_view infinitive) {
+    const auto match = MatchIrregularInfinitive(infinitive);
+    return match && match->Base == TIrregularBase::Ire && match->Known;
+}
+
+// The variants of a form of the perfect stem in the active: the short forms
+// of the v-perfects and the two spellings of a perfect in -ii.
+void AddPerfectVariants(std::string_view word, std::string_view infinitive,
+                        std::vector<std::string>& variants) {
+    if (IsIreCompound(infinitive)) {
+        AddIiPerfects(word, infinitive.substr(0, infinitive.size() - 2), true, variants);
+    }
+    if (infinitive.size() <= 3 || !(EndsWith(infinitive, "are") || EndsWith(infinitive, "ere") ||
+                                    EndsWith(infinitive, "ire"))) {
+        return;
+    }
+    // laudare -> laudav-, delere -> delev-, audire -> audiv-; a verb in
+    // -ere may also have a perfect in -ivi or -ii (petere -> petiv-, peti-).
+    const std::string_view vowelStem = infinitive.substr(0, infinitive.size() - 2);
+    AddShortPerfects(word, vowelStem, variants);
+    AddIiPerfects(word, vowelStem, false, variants);
+    if (EndsWith(infinitive, "ere")) {
+        const std::string iStem = std::string(infinitive.substr(0, infinitive.size() - 3)) + "i";
+        AddShortPerfects(word, iStem, variants);
+        AddIiPerfects(word, iStem, false, variants);
+    }
+}
+
 } // namespace
 
 std::string SpellingKey(std::string_view text) {
-    const std::string plain = WithoutMarksLowerCase(text);
+    const std::string plain = WithoutMarksLowerCase(TrimmedBlanks(text));
     std::string key;
     key.reserve(plain.size());
     bool pendingBlank = false;
@@ -94,18 +142,8 @@ std::vector<std::string> SchoolVariants(std::string_view expected, const TAskedV
                                   form.Tense == TAskedTense::Pluperfect ||
                                   form.Tense == TAskedTense::Future2;
     const std::string infinitive = SpellingKey(form.Infinitive);
-    if (!form.Passive && perfectStemTense && infinitive.size() > 3 &&
-        (EndsWith(infinitive, "are") || EndsWith(infinitive, "ere") ||
-         EndsWith(infinitive, "ire"))) {
-        // laudare -> laudav-, delere -> delev-, audire -> audiv-; a verb in
-        // -ere may also have a perfect in -ivi (petere -> petiv-).
-        const std::string_view vowelStem =
-            std::string_view(infinitive).substr(0, infinitive.size() - 2);
-        AddShortPerfects(word, vowelStem, variants);
-        if (EndsWith(infinitive, "ere")) {
-            const std::string iStem = infinitive.substr(0, infinitive.size() - 3) + "i";
-            AddShortPerfects(word, iStem, variants);
-        }
+    if (!form.Passive && perfectStemTense) {
+        AddPerfectVariants(word, infinitive, variants);
     }
     // A variant that is the regular form itself is none.
     std::erase(variants, key);
@@ -115,11 +153,14 @@ std::vector<std::string> SchoolVariants(std::string_view expected, const TAskedV
 TAnswerVerdict CheckAnswerText(std::string_view given, std::string_view expected, bool lenient,
                                const TAskedVerbForm& form) {
     TAnswerVerdict verdict;
+    given = TrimmedBlanks(given);
+    expected = TrimmedBlanks(expected);
     if (given == expected) {
         verdict.Right = true;
         return verdict;
     }
     if (!lenient) {
+        verdict.SpellingOnly = WithoutMarksLowerCase(given) == WithoutMarksLowerCase(expected);
         return verdict;
     }
     const std::string key = SpellingKey(given);
