@@ -65,12 +65,6 @@ TNounReading NounRefused(std::string message, bool recognized) {
     return {Refused(std::move(message)), recognized};
 }
 
-bool IsPluralGenitive(std::string_view nominative, std::string_view genitive) {
-    const bool pluralNominative = nominative.ends_with("ae") || nominative.ends_with("es") ||
-                                  nominative.ends_with("a") || nominative.ends_with("i");
-    return pluralNominative && nominative.front() == genitive.front() && EndsWith(genitive, "um");
-}
-
 // What the genitive's ending says about the noun.
 struct TDeclension {
     std::string_view Name; // for messages: "a-Deklination"
@@ -213,21 +207,81 @@ TNounReading NounRead(const TNounWords& noun, TDeclension declension) {
     return reading;
 }
 
+// Nouns used only in the plural
+// -----------------------------
+
+// What the genitive and nominative plural of a class end in. The order
+// matters: -arum, -orum, -erum, -uum and -ium are tried before -um.
+struct TPluralEndings {
+    std::string_view Declension;
+    std::string_view Genitive;
+    std::string_view Nominative;
+    TDeclClass DeclClass;
+    bool Neuter;
+};
+
+constexpr TPluralEndings PluralEndings[] = {
+    {Say::ADeclension, "arum", "ae", aoFeminine, false},    // divitiae, insidiae
+    {Say::ODeclension, "orum", "i", aoMasculine, false},    // liberi
+    {Say::ODeclension, "orum", "a", aoNeuter, true},        // arma, castra
+    {Say::EDeclension, "erum", "es", eDeclension, false},   //
+    {Say::UDeclension, "uum", "us", uMascFem, false},       // Idus
+    {Say::UDeclension, "uum", "ua", uNeuter, true},         //
+    {Say::ThirdDeclension, "ium", "ia", iNeuter, true},     // moenia
+    {Say::ThirdDeclension, "ium", "es", mixedClass, false}, // fauces, Penates
+    {Say::ThirdDeclension, "um", "a", kNeuter, true},       //
+    {Say::ThirdDeclension, "um", "es", kMascFem, false},    // maiores
+};
+
+TNounReading ReadPluralNoun(const TNounWords& noun) {
+    const TPluralEndings* known = nullptr;
+    for (const TPluralEndings& endings : PluralEndings) {
+        if (!EndsWith(noun.Gen, endings.Genitive)) {
+            continue;
+        }
+        known = known != nullptr ? known : &endings;
+        const std::string_view stem = Chopped(noun.Gen, endings.Genitive.size());
+        if (noun.Nom != std::string(stem).append(endings.Nominative)) {
+            continue;
+        }
+        if (endings.Neuter ? noun.MasculineOrFeminine() : noun.Neuter()) {
+            return NounRefused(
+                Say::GenderDoesNotFit(noun.Nominative, noun.Genitive, endings.Declension), true);
+        }
+        TDeclension declension;
+        declension.Name = endings.Declension;
+        declension.DeclClass = endings.DeclClass;
+        TNounReading reading = NounRead(noun, std::move(declension));
+        reading.Entry.PluralOnly = true;
+        return reading;
+    }
+    if (known == nullptr) {
+        return NounRefused(Say::UnknownGenitive(noun.Nominative, noun.Genitive), false);
+    }
+    return NounRefused(
+        Say::PluralNominativeDoesNotFit(noun.Nominative, noun.Genitive, known->Declension), false);
+}
+
 } // namespace
 
 TNounReading ReadNoun(const TWord& nominative, const TWord& genitive,
-                      std::optional<TNounGender> gender) {
+                      std::optional<TNounGender> gender, bool pluralMarked) {
+    const TVocabularyKind noun = TVocabularyKind::Noun;
     if (!IsSingleWord(nominative) || !IsSingleWord(genitive)) {
-        return NounRefused(Say::NotUnderstood(Joined({nominative, genitive})), false);
+        return NounRefused(Say::NotUnderstood(Joined({nominative, genitive}), noun), false);
     }
-    const TNounWords noun{nominative, genitive, nominative.Lower, genitive.Lower, gender};
-    if (noun.Nom.size() < 2 || noun.Gen.size() < 3) {
-        return NounRefused(Say::NotUnderstood(Joined({nominative, genitive})), false);
+    const TNounWords words{nominative, genitive, nominative.Lower, genitive.Lower, gender};
+    if (words.Nom.size() < 2 || words.Gen.size() < 3) {
+        return NounRefused(Say::NotUnderstood(Joined({nominative, genitive}), noun), false);
     }
-    if (IsPluralGenitive(noun.Nom, noun.Gen)) {
-        return NounRefused(Say::PluralOnly(nominative, genitive), true);
+    // No genitive singular ends in -um, every genitive plural does.
+    if (EndsWith(words.Gen, "um")) {
+        return ReadPluralNoun(words);
     }
-    std::optional<TDeclension> declension = DeclensionOf(noun);
+    if (pluralMarked) {
+        return NounRefused(Say::PluralNeedsGenitivePlural(nominative, genitive), true);
+    }
+    std::optional<TDeclension> declension = DeclensionOf(words);
     if (!declension) {
         return NounRefused(Say::UnknownGenitive(nominative, genitive), false);
     }
@@ -241,7 +295,7 @@ TNounReading ReadNoun(const TWord& nominative, const TWord& genitive,
     if (!declension->GenderFits) {
         return NounRefused(Say::GenderDoesNotFit(nominative, genitive, declension->Name), true);
     }
-    return NounRead(noun, std::move(*declension));
+    return NounRead(words, std::move(*declension));
 }
 
 } // namespace sermora::reading

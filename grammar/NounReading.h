@@ -17,8 +17,10 @@ struct TNounReading {
     bool Recognized = false;
 };
 
-// `gender` is empty when the line gives none.
+// `gender` is empty when the line gives none. A genitive plural makes the
+// noun one used only in the plural (castra, castrorum); `pluralMarked` says
+// that the line marks it so ("Pl.") and wants such a genitive.
 TNounReading ReadNoun(const TWord& nominative, const TWord& genitive,
-                      std::optional<TNounGender> gender);
+                      std::optional<TNounGender> gender, bool pluralMarked = false);
 
 } // namespace sermora::reading

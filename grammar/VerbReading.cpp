@@ -280,7 +280,7 @@ TVerbReading ReadVerb(const std::vector<TWord>& words) {
         if (first != words.end()) {
             return VerbRefused(Say::MissingInfinitive("1. Person " + NameOf(*first)), true);
         }
-        return VerbRefused(Say::NotUnderstood(Joined(words)), false);
+        return VerbRefused(Say::NotUnderstood(Joined(words), TVocabularyKind::Verb), false);
     }
     const auto index = static_cast<std::size_t>(infinitive - words.begin());
     if (auto irregular = ReadIrregularVerb(words, index)) {

@@ -17,6 +17,7 @@
 #include "grammar/LatVerb.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -62,15 +63,20 @@ struct TVocabularyEntry {
 
     // Nouns. Nominative and genitive without length marks, the gender read
     // from the line, and the engine's class code by school-grammar rules.
+    // For a noun used only in the plural (castra, castrorum n. Pl.) the
+    // nominative and genitive plural, and PluralOnly.
     std::string Nominative;
     std::string Genitive;
     TNounGender Gender = genderUndetermined;
     TDeclClass DeclClass = undeterminedClass;
+    bool PluralOnly = false;
 };
 
 // Reads one line. Never fails: what it cannot read comes back as Refused
-// with a message.
-TVocabularyEntry ReadVocabularyLine(std::string_view line);
+// with a message. `wanted` is the kind the caller looks for, if it looks
+// for one: the messages then give examples of that kind only.
+TVocabularyEntry ReadVocabularyLine(std::string_view line,
+                                    std::optional<TVocabularyKind> wanted = std::nullopt);
 
 // The verb of a Verb entry, with its irregular-forms table.
 TVerb VerbOf(const TVocabularyEntry& entry);

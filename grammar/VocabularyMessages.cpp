@@ -7,45 +7,64 @@ namespace {
 
 constexpr std::string_view ExampleVerb = "„laudare, laudo, laudavi, laudatum“";
 constexpr std::string_view ExampleNoun = "„urbs, urbis f.“";
+constexpr std::string_view ExamplePluralNoun = "„castra, castrorum n. Pl.“";
 
 std::string Quote(std::string_view text) {
     return std::string("„").append(text).append("“");
 }
 
+// Example lines of the kind the caller wants, or of both kinds.
+std::string Examples(TWanted wanted) {
+    if (wanted == TVocabularyKind::Verb) {
+        return std::string(ExampleVerb);
+    }
+    if (wanted == TVocabularyKind::Noun) {
+        return std::string(ExampleNoun) + " oder " + std::string(ExamplePluralNoun);
+    }
+    return std::string(ExampleVerb) + " oder " + std::string(ExampleNoun);
+}
+
+// One example line: a noun's when the caller wants nouns, else a verb's.
+std::string_view OneExample(TWanted wanted) {
+    return wanted == TVocabularyKind::Noun ? ExampleNoun : ExampleVerb;
+}
+
 } // namespace
 
-std::string EmptyLine() {
-    return std::string("Die Zeile enthält keine lateinische Form. Tippe eine Vokabel, zum "
-                       "Beispiel ")
-        .append(ExampleVerb)
-        .append(" oder ")
-        .append(ExampleNoun)
-        .append(".");
+std::string EmptyLine(TWanted wanted) {
+    return "Die Zeile enthält keine lateinische Form. Tippe eine Vokabel, zum Beispiel " +
+           Examples(wanted) + ".";
 }
 
-std::string NoCommas(const TWord& word) {
+std::string NoCommas(const TWord& word, TWanted wanted) {
     return "Verstanden: mehrere Wörter ohne Komma (" + Quote(NameOf(word)) +
-           "). Es fehlen die Kommas zwischen den Formen, zum Beispiel " + std::string(ExampleVerb) +
-           ".";
+           "). Es fehlen die Kommas zwischen den Formen, zum Beispiel " +
+           std::string(OneExample(wanted)) + ".";
 }
 
-std::string SingleWord(const TWord& word) {
+std::string SingleWord(const TWord& word, TWanted wanted) {
+    const std::string verb = "Infinitiv und 1. Person (" + std::string(ExampleVerb) + ")";
+    const std::string noun = "Genitiv und Geschlecht (" + std::string(ExampleNoun) + ")";
+    std::string missing = "bei einem Verb " + verb + ", bei einem Nomen " + noun;
+    if (wanted == TVocabularyKind::Verb) {
+        missing = verb;
+    } else if (wanted == TVocabularyKind::Noun) {
+        missing = noun;
+    }
     return "Verstanden: nur das Wort " + Quote(NameOf(word)) +
-           ". Es fehlen die übrigen Formen: bei einem Verb Infinitiv und 1. Person (" +
-           std::string(ExampleVerb) + "), bei einem Nomen Genitiv und Geschlecht (" +
-           std::string(ExampleNoun) + ").";
+           ". Es fehlen die übrigen Formen: " + missing + ".";
 }
 
-std::string NotLatin(const TWord& word) {
-    return "Verstanden: " + Quote(word.Shown) +
-           " – das ist kein lateinisches Wort (erlaubt sind Buchstaben, auch mit Längenzeichen "
-           "wie ā). Es fehlt eine Vokabel wie " +
-           std::string(ExampleVerb) + " oder " + std::string(ExampleNoun) + ".";
+std::string NotLatin(const TWord& word, TWanted wanted) {
+    return "Nicht einordnen konnte das Programm " + Quote(word.Shown) +
+           ". Erwartet sind lateinische Formen aus Buchstaben (auch mit Längenzeichen wie ā), "
+           "durch Kommas getrennt, zum Beispiel " +
+           Examples(wanted) + ".";
 }
 
 std::string TooLong(const TWord& word) {
     return "Verstanden: " + Quote(word.Shown) +
-           " – das ist länger als 30 Buchstaben und damit kein lateinisches Wort.";
+           " – ein Wort mit mehr als 30 Buchstaben kann das Programm nicht einordnen.";
 }
 
 std::string Abbreviated(const TWord& word) {
@@ -53,11 +72,20 @@ std::string Abbreviated(const TWord& word) {
            " als abgekürzte Form. Es fehlt die ganze Form: bitte ausschreiben (urbis statt -is).";
 }
 
-std::string NotUnderstood(const std::string& parts) {
+std::string NotUnderstood(const std::string& parts, TWanted wanted) {
+    const std::string verb = "ein Infinitiv mit 1. Person (" + std::string(ExampleVerb) + ")";
+    const std::string noun = "ein Nominativ mit Genitiv und Geschlecht (" +
+                             std::string(ExampleNoun) + " oder " + std::string(ExamplePluralNoun) +
+                             ")";
+    std::string expected = verb + " oder " + noun;
+    if (wanted == TVocabularyKind::Verb) {
+        expected = verb;
+    } else if (wanted == TVocabularyKind::Noun) {
+        expected = noun;
+    }
     return "Verstanden: " + Quote(parts) +
-           ", aber keine lateinische Grundform. Es fehlt ein Infinitiv mit 1. Person (" +
-           std::string(ExampleVerb) + ") oder ein Nominativ mit Genitiv und Geschlecht (" +
-           std::string(ExampleNoun) + ").";
+           ", aber diese Formen kann das Programm keiner Vokabel zuordnen. Erwartet ist " +
+           expected + ".";
 }
 
 std::string Mixed(const std::string& parts) {
@@ -124,7 +152,8 @@ std::string MissingGenitive(const TWord& nominative) {
 std::string UnknownGenitive(const TWord& nominative, const TWord& genitive) {
     return "Verstanden: Nominativ " + NameOf(nominative) + ". Der Genitiv " +
            Quote(NameOf(genitive)) +
-           " hat keine Endung einer Deklination (-ae, -i, -ei, -us oder -is).";
+           " hat keine Endung einer Deklination (-ae, -i, -ei, -us oder -is; bei einem Wort, "
+           "das es nur im Plural gibt, -arum, -orum, -erum, -uum, -um oder -ium).";
 }
 
 std::string NominativeDoesNotFit(const TWord& nominative, const TWord& genitive,
@@ -145,10 +174,17 @@ std::string MissingGender(const TWord& nominative, const TWord& genitive) {
            "Deklinationsklasse bestimmt.";
 }
 
-std::string PluralOnly(const TWord& nominative, const TWord& genitive) {
+std::string PluralNeedsGenitivePlural(const TWord& nominative, const TWord& genitive) {
     return "Verstanden: " + NameOf(nominative) + ", " + NameOf(genitive) +
-           " – ein Wort, das es nur im Plural gibt. Solche Nomen dekliniert das Programm noch "
-           "nicht.";
+           " als Wort, das es nur im Plural gibt. Es fehlt der Genitiv Plural nach dem Nominativ "
+           "Plural, zum Beispiel " +
+           std::string(ExamplePluralNoun) + ".";
+}
+
+std::string PluralNominativeDoesNotFit(const TWord& nominative, const TWord& genitive,
+                                       std::string_view declension) {
+    return "Verstanden: Genitiv Plural " + NameOf(genitive) + " (" + std::string(declension) +
+           "). Der Nominativ Plural " + Quote(NameOf(nominative)) + " passt nicht dazu.";
 }
 
 std::string IrregularNoun(const TWord& nominative) {

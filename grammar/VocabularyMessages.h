@@ -11,14 +11,15 @@
 
 namespace sermora::reading::Say {
 
-// The line as a whole.
-std::string EmptyLine();
-std::string NoCommas(const TWord& word);
-std::string SingleWord(const TWord& word);
-std::string NotLatin(const TWord& word);
+// The line as a whole. Examples in these messages are of the kind the
+// caller wants (the noun window gives noun lines only), or of both kinds.
+std::string EmptyLine(TWanted wanted);
+std::string NoCommas(const TWord& word, TWanted wanted);
+std::string SingleWord(const TWord& word, TWanted wanted);
+std::string NotLatin(const TWord& word, TWanted wanted);
 std::string TooLong(const TWord& word);
 std::string Abbreviated(const TWord& word);
-std::string NotUnderstood(const std::string& parts);
+std::string NotUnderstood(const std::string& parts, TWanted wanted);
 std::string Mixed(const std::string& parts);
 
 // Verbs. `understood` lists what was read: "Infinitiv regere".
@@ -41,7 +42,10 @@ std::string NominativeDoesNotFit(const TWord& nominative, const TWord& genitive,
 std::string GenderDoesNotFit(const TWord& nominative, const TWord& genitive,
                              std::string_view declension);
 std::string MissingGender(const TWord& nominative, const TWord& genitive);
-std::string PluralOnly(const TWord& nominative, const TWord& genitive);
+// Nouns used only in the plural (castra, castrorum n. Pl.).
+std::string PluralNeedsGenitivePlural(const TWord& nominative, const TWord& genitive);
+std::string PluralNominativeDoesNotFit(const TWord& nominative, const TWord& genitive,
+                                       std::string_view declension);
 std::string IrregularNoun(const TWord& nominative);
 std::string MasculineOfADeclension(const std::string& nominative);
 std::string FeminineOfODeclension(const std::string& nominative);

@@ -9,11 +9,16 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace sermora::reading {
+
+// The kind of line the caller looks for, if any: messages then give
+// examples of that kind only.
+using TWanted = std::optional<TVocabularyKind>;
 
 // A part of the line as the reader sees it.
 struct TWord {

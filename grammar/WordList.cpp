@@ -26,7 +26,7 @@ TWordList ReadWordList(std::string_view text, TVocabularyKind kind) {
         if (line.empty()) {
             continue;
         }
-        TVocabularyEntry entry = ReadVocabularyLine(line);
+        TVocabularyEntry entry = ReadVocabularyLine(line, kind);
         std::string why;
         if (entry.Kind == kind) {
             list.Usable.push_back(std::move(entry));

@@ -14,20 +14,26 @@ namespace {
 constexpr std::array<const char*, 5> Cases = {"Nominativ", "Genitiv", "Dativ", "Akkusativ",
                                               "Ablativ"};
 
+// The noun as a word list prints it: "urbs, urbis f.", "castra, castrorum
+// n. Pl." (nominative and genitive plural of a noun used only in the plural).
 QString VocabularyLine(TNoun& noun) {
-    QString line = QString::fromStdString(GetNounForm(noun, 1)) + QStringLiteral(", ") +
-                   QString::fromStdString(GetNounForm(noun, 2));
+    const std::uint8_t first = noun.PluralOnly ? 6 : 1;
+    QString line = QString::fromStdString(GetNounForm(noun, first)) + QStringLiteral(", ") +
+                   QString::fromStdString(GetNounForm(noun, static_cast<std::uint8_t>(first + 1)));
     switch (noun.Gender) {
     case genderMasculine:
-        return line + QStringLiteral(" m.");
+        line += QStringLiteral(" m.");
+        break;
     case genderFeminine:
-        return line + QStringLiteral(" f.");
+        line += QStringLiteral(" f.");
+        break;
     case genderNeuter:
-        return line + QStringLiteral(" n.");
+        line += QStringLiteral(" n.");
+        break;
     case genderUndetermined:
         break;
     }
-    return line;
+    return noun.PluralOnly ? line + QStringLiteral(" Pl.") : line;
 }
 
 // Rows of the table: "Singular", five cases, "Plural", five cases; a case
@@ -80,7 +86,7 @@ QMimeData* DeclensionTableMimeData(TNoun noun) {
 }
 
 std::string NounWord(TNoun noun) {
-    return GetNounForm(noun, 1);
+    return GetNounForm(noun, noun.PluralOnly ? 6 : 1);
 }
 
 } // namespace sermora

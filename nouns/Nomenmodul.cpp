@@ -104,8 +104,12 @@ void TNomenmodulform::VokabelButtonClick() {
         return;
     }
     TVocabularyEntry& entry = *read;
-    Form->NominativSing->setText(QString::fromStdString(entry.Nominative));
-    Form->GenitivSing->setText(QString::fromStdString(entry.Genitive));
+    // A noun used only in the plural has no singular to show.
+    const std::string_view noSingular = NoForm;
+    Form->NominativSing->setText(
+        QString::fromStdString(entry.PluralOnly ? std::string(noSingular) : entry.Nominative));
+    Form->GenitivSing->setText(
+        QString::fromStdString(entry.PluralOnly ? std::string(noSingular) : entry.Genitive));
     // The class button that shows the line's class, and the line's gender;
     // without one, the gender that the class implies on these buttons
     // (a/o-declension, u-declension neuter), or none.

@@ -69,6 +69,16 @@ std::size_t ClassBoxOf(TConjugation conjugation) {
     return VerbClassCount;
 }
 
+// The case numbers (0 to 9, as NounQuestionText counts them) asked of a
+// noun: all ten, or of a noun used only in the plural the genitive to the
+// ablative plural.
+constexpr std::size_t FirstPluralCase = 5;
+constexpr std::size_t FirstPluralOnlyCase = FirstPluralCase + 1;
+
+std::size_t CasesAsked(const TVocabularyEntry& entry) {
+    return entry.PluralOnly ? NounCaseCount - FirstPluralOnlyCase : NounCaseCount;
+}
+
 // The question number within the whole list: the word it falls into.
 std::size_t WordOf(const std::vector<std::size_t>& ends, std::size_t number) {
     return static_cast<std::size_t>(std::upper_bound(ends.begin(), ends.end(), number) -
@@ -210,9 +220,10 @@ TNounWordQuestions::TNounWordQuestions(std::span<const TVocabularyEntry> entries
         const std::size_t group = NounGroupOf(entry.DeclClass);
         if (group < NounGroupCount && choices.Groups[group] && seen.insert(entry.Headword).second) {
             Words.push_back(&entry);
+            Ends.push_back((Ends.empty() ? 0 : Ends.back()) + CasesAsked(entry));
         }
     }
-    Draws = TDrawWithoutRepetition(Words.size() * NounCaseCount);
+    Draws = TDrawWithoutRepetition(Ends.empty() ? 0 : Ends.back());
 }
 
 std::string TNounWordQuestions::Shortage() const {
@@ -230,8 +241,10 @@ std::unique_ptr<TQuizQuestion> TNounWordQuestions::Next(TQuizQuestion* prev, TRa
         return nullptr;
     }
     const std::size_t number = Draws.Next(random);
-    const TVocabularyEntry& entry = *Words[number / NounCaseCount];
-    const std::size_t caseNumber = number % NounCaseCount;
+    const std::size_t word = WordOf(Ends, number);
+    const TVocabularyEntry& entry = *Words[word];
+    const std::size_t within = number - (word == 0 ? 0 : Ends[word - 1]);
+    const std::size_t caseNumber = entry.PluralOnly ? FirstPluralOnlyCase + within : within;
     TNoun noun = NounOf(entry);
 
     auto question = std::make_unique<TQuizQuestion>();

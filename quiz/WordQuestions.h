@@ -91,7 +91,8 @@ private:
 
 // The noun questions that the group boxes allow over `entries` (only Noun
 // entries count; `entries` must outlive this): every case of every
-// admitted noun.
+// admitted noun; of a noun used only in the plural, the plural cases but
+// its nominative, which the question names.
 class TNounWordQuestions {
 public:
     TNounWordQuestions(std::span<const TVocabularyEntry> entries, const TNounQuizChoices& choices);
@@ -104,6 +105,7 @@ public:
 private:
     std::size_t NounCount = 0;
     std::vector<const TVocabularyEntry*> Words;
+    std::vector<std::size_t> Ends; // per word: questions up to and including it
     TDrawWithoutRepetition Draws{0};
 };
 

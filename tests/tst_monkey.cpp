@@ -1244,7 +1244,7 @@ void TMonkey::AnswerQuestion(const TQuiz& quiz, int how) {
     }
     const QString right = QString::fromStdString(question->CorrectAnswer);
     const QString text = how == 0   ? right
-                         : how == 1 ? right + " "
+                         : how == 1 ? right + "x"
                          : how == 2 ? QString()
                                     : RandomText();
     if (answer->isEnabled()) {

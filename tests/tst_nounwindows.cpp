@@ -709,6 +709,20 @@ void TestNounWindows::vocabularyLine_data() {
     row("long nonsense", "mare, maris n.", wide.constData(), false, {},
         "mare, maris, mari, mare, mari, maria, marium, maribus, maria, maribus", "Verstanden");
     row("verb", "urbs, urbis f.", "laudare, laudo, laudavi, laudatum", true, {}, urbs, "Verb");
+    // Used only in the plural: no singular in the fields or the table.
+    const char* castra = "—, —, —, —, —, castra, castrorum, castris, castra, castris";
+    row("plural only", "", "castra, castrōrum n. Pl.: Lager", false,
+        {"—", "—", "SexNeutral", "aoDekl"}, castra, "");
+    row("plural only again", "", "castra, castrorum n. Pl.", true,
+        {"—", "—", "SexNeutral", "aoDekl"}, castra, "");
+    row("plural only, gender from the class", "", "moenia, moenium Pl.", false,
+        {"—", "—", "SexNeutral", "iDekl"},
+        "—, —, —, —, —, moenia, moenium, moenibus, moenia, moenibus", "");
+    // What the reader cannot place, it says so with examples of nouns.
+    row("mark not placed", "urbs, urbis f.", "castra, castrorum n. Plx.", false, {}, urbs,
+        "Nicht einordnen konnte das Programm „castrorum n. Plx.“. Erwartet sind lateinische "
+        "Formen aus Buchstaben (auch mit Längenzeichen wie ā), durch Kommas getrennt, zum "
+        "Beispiel „urbs, urbis f.“ oder „castra, castrorum n. Pl.“.");
 }
 
 void TestNounWindows::vocabularyLine() {

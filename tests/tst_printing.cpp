@@ -119,6 +119,7 @@ void TestPrinting::sheetPdf_data() {
     QTest::newRow("verb table") << "verb" << 0
                                 << "1. Sg.\tlaudo\tlaudem\tlaudabam\tlaudarem\tlaudabo";
     QTest::newRow("declension table") << "noun" << 0 << "Genitiv\turbis";
+    QTest::newRow("declension table, plural only") << "plural noun" << 0 << "Genitiv\t—";
     QTest::newRow("verb worksheet of 99 questions") << "verb worksheet" << 99 << QString();
     QTest::newRow("noun worksheet") << "noun worksheet" << 7 << QString();
     QTest::newRow("evaluation") << "evaluation" << 12 << QString();
@@ -169,6 +170,20 @@ void TestPrinting::sheetPdf() {
                 << "urbibus"
                 << "urbes"
                 << "urbibus";
+    } else if (sheet == QLatin1String("plural noun")) {
+        Type("TNomenmodulform", "Vokabel", "castra, castrōrum n. Pl.: Lager");
+        Control<QPushButton>("TNomenmodulform", "VokabelButton")->click();
+        html = windows.AusgabeDeklination->SheetHtml();
+        QCOMPARE(windows.AusgabeDeklination->PdfName(), QStringLiteral("castra.pdf"));
+        inOrder << "castra, castrorum n. Pl."
+                << "Singular"
+                << "—"
+                << "Plural"
+                << "castra"
+                << "castrorum"
+                << "castris"
+                << "castra"
+                << "castris";
     } else {
         const bool verbs = sheet == QLatin1String("verb worksheet");
         if (verbs) {

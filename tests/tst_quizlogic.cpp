@@ -841,6 +841,9 @@ private Q_SLOTS:
         QTest::newRow("one noun, many rounds")
             << "noun" << QStringList{"mare, maris n.: Meer"} << 500 << 10;
         QTest::newRow("basic nouns") << "noun" << QStringList() << 99 << -1;
+        // Of a noun used only in the plural: genitive to ablative plural.
+        QTest::newRow("one plural-only noun")
+            << "noun" << QStringList{"castra, castrorum n. Pl.: Lager"} << 12 << 4;
     }
 
     void wordRunsRepeatNothing() {
@@ -878,7 +881,7 @@ private Q_SLOTS:
                 const QString& answer = drawn[at].second;
                 QVERIFY2(!answer.isEmpty() && !answer.contains("gibt's nicht") &&
                              !answer.contains("wrong") && !answer.contains('*') &&
-                             !answer.contains("Deklination?"),
+                             !answer.contains("Deklination?") && !answer.contains(u'\u2014'),
                          qPrintable(drawn[at].first + " -> " + answer));
             }
             QCOMPARE(seen.size(), std::min(n, drawn.size() - round * n));
@@ -964,7 +967,8 @@ private Q_SLOTS:
                "diese Liste ist für Verben.";
         QTest::newRow("refused, with the reader's message")
             << "laud" << true << 0
-            << "0 Zeilen verwendbar.\nZeile 1 (laud): " + Q(ReadVocabularyLine("laud").Message);
+            << "0 Zeilen verwendbar.\nZeile 1 (laud): " +
+                   Q(ReadVocabularyLine("laud", TVocabularyKind::Verb).Message);
         QTest::newRow("verb in the noun list")
             << "urbs, urbis f.\nmare, maris n.\nesse, sum, fui" << false << 2
             << "2 Zeilen verwendbar.\nZeile 3 (esse, sum, fui): Das ist ein Verb; diese "

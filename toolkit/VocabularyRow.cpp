@@ -38,7 +38,7 @@ TVocabularyRow::TVocabularyRow(TVocabularyKind kind, QLineEdit* field, QPushButt
 }
 
 std::optional<TVocabularyEntry> TVocabularyRow::Read() {
-    TVocabularyEntry entry = ReadVocabularyLine(Field->text().toStdString());
+    TVocabularyEntry entry = ReadVocabularyLine(Field->text().toStdString(), Kind);
     if (entry.Kind == Kind) {
         return entry;
     }
