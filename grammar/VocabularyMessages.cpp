@@ -56,8 +56,9 @@ std::string SingleWord(const TWord& word, TWanted wanted) {
 }
 
 std::string NotLatin(const TWord& word, TWanted wanted) {
-    return "Nicht einordnen konnte das Programm " + Quote(word.Shown) +
-           ". Erwartet sind lateinische Formen aus Buchstaben (auch mit Längenzeichen wie ā), "
+    return "Das Programm konnte " + Quote(word.Shown) +
+           " nicht einordnen. Erwartet sind lateinische Formen aus Buchstaben (auch mit "
+           "Längenzeichen wie ā), "
            "durch Kommas getrennt, zum Beispiel " +
            Examples(wanted) + ".";
 }

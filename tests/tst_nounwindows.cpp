@@ -720,7 +720,7 @@ void TestNounWindows::vocabularyLine_data() {
         "—, —, —, —, —, moenia, moenium, moenibus, moenia, moenibus", "");
     // What the reader cannot place, it says so with examples of nouns.
     row("mark not placed", "urbs, urbis f.", "castra, castrorum n. Plx.", false, {}, urbs,
-        "Nicht einordnen konnte das Programm „castrorum n. Plx.“. Erwartet sind lateinische "
+        "Das Programm konnte „castrorum n. Plx.“ nicht einordnen. Erwartet sind lateinische "
         "Formen aus Buchstaben (auch mit Längenzeichen wie ā), durch Kommas getrennt, zum "
         "Beispiel „urbs, urbis f.“ oder „castra, castrorum n. Pl.“.");
 }

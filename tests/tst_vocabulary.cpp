@@ -215,7 +215,7 @@ void TestVocabulary::refuses_data() {
     QTest::newRow("no commas") << QByteArray("laudare laudo laudavi") << QByteArray("ohne Komma");
     QTest::newRow("infinitive alone") << QByteArray("mare") << QByteArray("nur das Wort „mare“");
     QTest::newRow("single stem") << QByteArray("laud") << QByteArray("nur das Wort „laud“");
-    QTest::newRow("digits") << QByteArray("laudare, 1") << QByteArray("Nicht einordnen konnte das Programm „1“");
+    QTest::newRow("digits") << QByteArray("laudare, 1") << QByteArray("Das Programm konnte „1“ nicht einordnen");
     QTest::newRow("bytes") << QByteArray("\xFF\x00x", 3) << QByteArray("„??x“");
     QTest::newRow("too long") << QByteArray(100000, 'a') << QByteArray("mehr als 30 Buchstaben");
     QTest::newRow("abbreviated") << QByteArray("civis, -is m.") << QByteArray("ausschreiben");
@@ -236,7 +236,7 @@ void TestVocabulary::refuses_data() {
     QTest::newRow("plural only") << QByteArray("arma, armi n. Pl.") << QByteArray("nur im Plural gibt. Es fehlt der Genitiv Plural");
     QTest::newRow("plural, nominative does not fit") << QByteArray("castrum, castrorum n.") << QByteArray("Der Nominativ Plural „castrum“ passt nicht");
     QTest::newRow("plural, gender does not fit") << QByteArray("castra, castrorum m. Pl.") << QByteArray("Geschlecht passt nicht");
-    QTest::newRow("plural, unknown mark") << QByteArray("castra, castrorum n. Plx.") << QByteArray("Nicht einordnen konnte das Programm „castrorum n. Plx.“");
+    QTest::newRow("plural, unknown mark") << QByteArray("castra, castrorum n. Plx.") << QByteArray("Das Programm konnte „castrorum n. Plx.“ nicht einordnen");
     QTest::newRow("irregular noun") << QByteArray("deus, dei m.") << QByteArray("unregelmäßige Formen");
     QTest::newRow("irregular noun of the u-declension") << QByteArray("domus, domus f.") << QByteArray("unregelmäßige Formen");
     QTest::newRow("noun and verb") << QByteArray("urbs, urbis, laudare") << QByteArray("mischt");
