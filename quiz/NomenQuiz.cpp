@@ -10,6 +10,8 @@
 
 #include "ui_NomenQuiz.h"
 
+#include <utility>
+
 namespace sermora {
 
 namespace {
@@ -108,10 +110,11 @@ void TQuizEinstellungen::StartButtonClick() {
             return;
         }
     }
-    // Its becoming visible builds the run, while this window still holds
-    // the choices.
-    Windows.NounQuizControl->show();
-    Windows.NounQuizControl->raise();
+    TQuizRun run;
+    if (!BuildRun(run)) {
+        return;
+    }
+    Windows.NounQuizControl->Start(std::move(run));
     hide();
 }
 

@@ -10,6 +10,8 @@
 
 #include "ui_VerbenQuizWindow.h"
 
+#include <utility>
+
 namespace sermora {
 
 namespace {
@@ -214,10 +216,11 @@ void TVerbenQuiz::StartButtonClick() {
             return;
         }
     }
-    // Its becoming visible builds the run, while this window still holds
-    // the choices.
-    Windows.Quizcontrol->show();
-    Windows.Quizcontrol->raise();
+    TQuizRun run;
+    if (!BuildRun(run)) {
+        return;
+    }
+    Windows.Quizcontrol->Start(std::move(run));
     hide();
 }
 

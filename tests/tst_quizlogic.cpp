@@ -557,6 +557,22 @@ private Q_SLOTS:
             texts << Q(q->QuestionText);
         }
         QCOMPARE(texts, expected);
+        // The run's own repeat holds the same questions, and a copy of the
+        // run is a run of its own, at the same place; a moved one leaves none.
+        const TQuizRun wrongOnes = run.WrongOnes();
+        QCOMPARE(wrongOnes.QuestionCount(), expected.size());
+        QCOMPARE(wrongOnes.AnsweredCount() + int(wrongOnes.Lenient()), 0);
+        if (!expected.isEmpty()) {
+            QCOMPARE(wrongOnes.FirstQuestion()->QuestionText, repeat.FirstQuestion()->QuestionText);
+        }
+        TQuizRun copy = run;
+        QVERIFY(copy.FirstQuestion() != run.FirstQuestion());
+        QCOMPARE(copy.CurrentQuestion()->Number, run.CurrentQuestion()->Number);
+        QCOMPARE(ReviewRows(copy).size(), rows.size());
+        QCOMPARE(copy.CorrectCount(), run.CorrectCount());
+        TQuizRun moved = std::move(copy);
+        QVERIFY(!copy.HasRun() && copy.QuestionCount() == 0);
+        QCOMPARE(moved.AnsweredCount(), run.AnsweredCount());
         if (expected.isEmpty()) {
             QVERIFY(!repeat.HasRun() && repeat.CurrentQuestion() == nullptr);
             return;

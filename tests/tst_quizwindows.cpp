@@ -340,7 +340,7 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("clientArea");
         QTest::addColumn<int>("helpContext");
         // A null start position means centred on the desktop; (-1, -1) that the
-        // window is checked unshown (showing a control window starts a run);
+        // window is checked unshown (a run places it under its question window);
         // (-2, -2) level with the centre and right of it.
         QTest::addColumn<QPoint>("start");
         struct TFrame {
