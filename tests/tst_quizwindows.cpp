@@ -1108,14 +1108,22 @@ private Q_SLOTS:
     void resubmitReplacesVerdict_data() {
         QTest::addColumn<QString>("quiz");
         QTest::addColumn<bool>("firstRight");
-        QTest::newRow("verb, wrong then right") << "verb" << false;
-        QTest::newRow("verb, right then wrong") << "verb" << true;
-        QTest::newRow("noun, wrong then right") << "noun" << false;
+        // How the second answer is typed: "field" into the cleared field;
+        // "on" straight after the verdict, while "Nächstes" has the focus;
+        // "blank" the same, starting with a blank.
+        QTest::addColumn<QString>("typing");
+        QTest::newRow("verb, wrong then right") << "verb" << false << "field";
+        QTest::newRow("verb, right then wrong") << "verb" << true << "field";
+        QTest::newRow("noun, wrong then right") << "noun" << false << "field";
+        QTest::newRow("verb, typed on after the verdict") << "verb" << false << "on";
+        QTest::newRow("noun, typed on, right then wrong") << "noun" << true << "on";
+        QTest::newRow("verb, typed on from a blank") << "verb" << false << "blank";
     }
 
     void resubmitReplacesVerdict() {
         QFETCH(QString, quiz);
         QFETCH(bool, firstRight);
+        QFETCH(QString, typing);
         const TQuizNames names = Names(quiz);
         QVERIFY(StartRun(quiz, AllBoxes(quiz), "10"));
         const QString expected = Expected(quiz);
@@ -1123,7 +1131,22 @@ private Q_SLOTS:
         // Still on the question, the field takes a new answer, which is judged
         // and shown; the first one counts.
         QVERIFY(Answer(quiz)->isEnabled());
-        SubmitAnswer(quiz, firstRight ? expected + "x" : expected);
+        const QString second = firstRight ? expected + "x" : expected;
+        if (typing == "field") {
+            SubmitAnswer(quiz, second);
+        } else {
+            // The keys go where the focus is: the first one, on "Nächstes",
+            // replaces the old answer and moves into the field.
+            const QString keys = (typing == "blank" ? " " : "") + second;
+            for (QChar ch : keys) {
+                QWidget* focus = Window(names.Question)->focusWidget();
+                QTest::keyClick(focus, ch.toLatin1());
+                QCOMPARE(CurrentNumber(quiz), 1);
+            }
+            QCOMPARE(Answer(quiz)->text(), keys);
+            QCOMPARE(Window(names.Question)->focusWidget(), Answer(quiz));
+            QTest::keyClick(Answer(quiz), Qt::Key_Return);
+        }
         QCOMPARE(CurrentNumber(quiz), 1);
         QCOMPARE(Shown(names.Question, "RightAnswerPic"), !firstRight);
         QCOMPARE(Shown(names.Question, "WrongAnswerPic"), firstRight);
