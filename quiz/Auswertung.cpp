@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QShowEvent>
 
 namespace sermora {
@@ -53,6 +54,7 @@ void TAuswertungsForm::ShowFor(const TQuizRun& run, TQuizControlWindow* quiz) {
     show();
     raise();
     activateWindow();
+    Form->BitBtn1->setFocus(Qt::OtherFocusReason);
 }
 
 void TAuswertungsForm::KeepRun(const TQuizRun& run, TQuizControlWindow* quiz) {
@@ -118,6 +120,16 @@ void TAuswertungsForm::showEvent(QShowEvent* event) {
         LoadPictures();
     }
     TFixedDialog::showEvent(event);
+    // Not the button pressed last time: Enter closes, never repeats.
+    Form->BitBtn1->setFocus(Qt::OtherFocusReason);
+}
+
+void TAuswertungsForm::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    TFixedDialog::keyPressEvent(event);
 }
 
 void TAuswertungsForm::hideEvent(QHideEvent* event) {

@@ -30,7 +30,9 @@ public:
     ~TAuswertungsForm() override;
 
     // "Fertig" of a quiz: scores the finished `run` and shows the window,
-    // also when it is open already with the numbers of an earlier run.
+    // also when it is open already with the numbers of an earlier run. The
+    // close button has the focus, so that Enter closes the window and never
+    // starts a repeat.
     // "Falsche wiederholen" starts the repeat of its wrong questions in
     // `quiz`; without a quiz it stays disabled.
     void ShowFor(const TQuizRun& run, TQuizControlWindow* quiz = nullptr);
@@ -57,6 +59,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // Escape closes the window, as its close button does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void ShowNumbers(const TEvaluation& evaluation);

@@ -396,9 +396,10 @@ private Q_SLOTS:
         } else {
             QTRY_COMPARE(w->pos(), start);
         }
-        // No cancel button: Escape leaves the window open.
+        // No cancel button: Escape leaves the window open, but for the
+        // evaluation, which it closes.
         QTest::keyClick(w, Qt::Key_Escape);
-        QVERIFY(w->isVisible());
+        QCOMPARE(w->isVisible(), window != Evaluation);
         w->hide();
     }
 
@@ -1260,6 +1261,15 @@ private Q_SLOTS:
         Click(repeat);
         QCOMPARE(RunOf(quiz).QuestionCount(), 1);
         QCOMPARE(QString::fromStdString(RunOf(quiz).FirstQuestion()->QuestionText), toRepeat[0]);
+
+        // The evaluation opens with the focus on its close button, not on
+        // the repeat pressed before: Enter closes it and repeats nothing.
+        AnswerByPattern(quiz, "w");
+        Click(Control<QToolButton>(names.Control, names.Finish));
+        QCOMPARE(Window(Evaluation)->focusWidget(), Control<QWidget>(Evaluation, "BitBtn1"));
+        PressEnter(Evaluation);
+        QVERIFY(!Window(Evaluation)->isVisible());
+        QVERIFY(!Window(names.Control)->isVisible());
     }
 
     void progressBars_data() {
