@@ -854,8 +854,9 @@ private Q_SLOTS:
             << "verb" << QStringList{"timere, timeo, timui, —: fürchten"} << 99 << 90;
         QTest::newRow("verbs, the same word twice") << "verb" << (one + one) << 240 << 120;
         QTest::newRow("basic verbs") << "verb" << QStringList() << 99 << -1;
+        // Nine cases: the nominative singular stands in the question.
         QTest::newRow("one noun, many rounds")
-            << "noun" << QStringList{"mare, maris n.: Meer"} << 500 << 10;
+            << "noun" << QStringList{"mare, maris n.: Meer"} << 500 << 9;
         QTest::newRow("basic nouns") << "noun" << QStringList() << 99 << -1;
         // Of a noun used only in the plural: genitive to ablative plural.
         QTest::newRow("one plural-only noun")
@@ -894,6 +895,8 @@ private Q_SLOTS:
                 // Nor across the end of a round.
                 QVERIFY(at == 0 || n == 1 || drawn[at].first != drawn[at - 1].first);
                 seen.insert(drawn[at].first);
+                QVERIFY2(!drawn[at].first.startsWith("Nominativ Singular"),
+                         qPrintable(drawn[at].first));
                 const QString& answer = drawn[at].second;
                 QVERIFY2(!answer.isEmpty() && !answer.contains("gibt's nicht") &&
                              !answer.contains("wrong") && !answer.contains('*') &&

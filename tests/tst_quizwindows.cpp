@@ -1547,7 +1547,7 @@ private Q_SLOTS:
             << QStringList{"ferre", "laudare"} << 12;
         QTest::newRow("nouns") << "noun"
                                << QStringList{"mare, maris n.", "urbs, urbis f.", "rosa, rosae f."}
-                               << QStringList{"i", "m"} << QStringList{"mare", "urbs"} << 20;
+                               << QStringList{"i", "m"} << QStringList{"mare", "urbs"} << 18;
     }
 
     void ownListRuns() {
