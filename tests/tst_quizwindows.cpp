@@ -11,6 +11,7 @@
 #include "tests/WindowLookup.h"
 
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -1603,9 +1604,10 @@ private Q_SLOTS:
         QCOMPARE(Control<QCheckBox>("TVerbenQuiz", "Unregelmaessig")->isChecked(), enabled);
     }
 
-    // "&Datei laden...": a UTF-8 file is added below what was typed; a
-    // file that is no UTF-8 text or cannot be read changes nothing and
-    // says so.
+    // "&Datei laden...": a file is added below what was typed, read as
+    // Windows-1252 when it is no UTF-8 text, with a line that says so; a
+    // file that cannot be read changes nothing and says so. The dialog
+    // opens where a file was loaded last, with no file name in it.
     void listFiles_data() {
         QTest::addColumn<QByteArray>("bytes"); // empty: no such file
         QTest::addColumn<bool>("loaded");
@@ -1616,8 +1618,12 @@ private Q_SLOTS:
             << QByteArray("\xEF\xBB\xBFmon\xC4\x93re, moneo, monui, monitum\r\nx\r\n") << true
             << typed + "\nmonēre, moneo, monui, monitum\nx\n"
             << "2 Zeilen verwendbar.\nZeile 3 (x): ";
-        QTest::newRow("Latin-1") << QByteArray("mon\xEAre, moneo, monui, monitum\n") << false
-                                 << typed << "Die Datei „";
+        QTest::newRow("Latin-1") << QByteArray("mon\xEAre, moneo, monui, monitum\n") << true
+                                 << typed + "\nmonêre, moneo, monui, monitum\n"
+                                 << "Die Datei „";
+        QTest::newRow("Windows-1252") << QByteArray("pr\xE4sentieren \x96 \x84x\x93\n") << true
+                                      << typed + "\npräsentieren – „x“\n"
+                                      << "Die Datei „";
         QTest::newRow("missing") << QByteArray() << false << typed << "Die Datei „";
     }
 
@@ -1632,7 +1638,22 @@ private Q_SLOTS:
         file.write(bytes);
         file.close();
         const QString path = bytes.isEmpty() ? file.fileName() + ".fehlt" : file.fileName();
-        QCOMPARE(App->windows().VerbWortliste->LoadFile(path), loaded);
+        TWortliste* list = App->windows().VerbWortliste;
+        if (bytes.isEmpty()) {
+            QCOMPARE(list->LoadFile(path), loaded);
+        } else {
+            list->LoadButtonClick();
+            auto* dialog = list->findChild<QFileDialog*>("DateiDialog");
+            QVERIFY(dialog && dialog->isVisible());
+            static QString lastFolder;
+            if (!lastFolder.isEmpty()) {
+                QCOMPARE(dialog->directory().absolutePath(), lastFolder);
+            }
+            QVERIFY(dialog->findChild<QLineEdit*>("fileNameEdit")->text().isEmpty());
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept();
+            lastFolder = QFileInfo(path).absolutePath();
+        }
         QCOMPARE(ListWindow("verb")->findChild<QPlainTextEdit*>("Vokabeln")->toPlainText(), text);
         QVERIFY2(ListHint("verb").startsWith(hintStart), qPrintable(ListHint("verb")));
     }
