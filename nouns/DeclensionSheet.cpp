@@ -52,13 +52,13 @@ std::vector<std::array<QString, 2>> Rows(TNoun& noun) {
 }
 
 QString TableHtml(TNoun& noun) {
-    QString html = QStringLiteral("<table class=\"forms\" cellspacing=\"0\" cellpadding=\"3\">");
+    QString html = FormsTableStart();
     for (const std::array<QString, 2>& row : Rows(noun)) {
         if (row[1].isEmpty()) {
             html += QStringLiteral("<tr><td class=\"tense\" colspan=\"2\">%1</td></tr>")
                         .arg(row[0].toHtmlEscaped());
         } else {
-            html += QStringLiteral("<tr><td class=\"case\">%1</td><td>%2</td></tr>")
+            html += QStringLiteral("<tr><td class=\"case\" width=\"25%\">%1</td><td>%2</td></tr>")
                         .arg(row[0].toHtmlEscaped(), row[1].toHtmlEscaped());
         }
     }
@@ -67,21 +67,20 @@ QString TableHtml(TNoun& noun) {
 
 } // namespace
 
-QString DeclensionSheetHtml(TNoun noun) {
-    const QString heading = VocabularyLine(noun).toHtmlEscaped();
-    return SheetDocument(QStringLiteral("<h1>%1</h1>").arg(heading) + TableHtml(noun));
+QString DeclensionSheetHtml(TNoun noun, const QString& line) {
+    const QString word = line.isEmpty() ? VocabularyLine(noun) : line;
+    return SheetDocument(SheetTitle(QStringLiteral("Deklination: ") + word) + TableHtml(noun));
 }
 
-QMimeData* DeclensionTableMimeData(TNoun noun) {
-    const QString heading = VocabularyLine(noun);
+QMimeData* DeclensionTableMimeData(TNoun noun, const QString& line) {
+    const QString heading = line.isEmpty() ? VocabularyLine(noun) : line;
     QString text = heading + QStringLiteral("\n");
     for (const std::array<QString, 2>& row : Rows(noun)) {
         text += row[0] + QStringLiteral("\t") + row[1] + QStringLiteral("\n");
     }
     auto* mime = new QMimeData;
     mime->setText(text);
-    mime->setHtml(SheetDocument(QStringLiteral("<h2>%1</h2>").arg(heading.toHtmlEscaped()) +
-                                TableHtml(noun)));
+    mime->setHtml(SheetDocument(SheetSection(heading) + TableHtml(noun)));
     return mime;
 }
 
