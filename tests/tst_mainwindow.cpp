@@ -8,6 +8,7 @@
 #include "app/MenuImages.h"
 #include "app/Program.h"
 #include "grammar/Random.h"
+#include "tests/WindowLookup.h"
 #include "toolkit/ProgramWindows.h"
 
 #include <QAbstractItemView>
@@ -112,12 +113,16 @@ private:
     TMainWindowForm* Main() const { return App->windows().MainWindowForm; }
 
     // A window of the program by object name: the main window, one of the
-    // windows it owns, or the help viewer.
+    // windows it owns (the About box, the help viewer) or a window of its
+    // own (modules, tables, quizzes).
     QWidget* Window(const QString& name) const {
         if (name == Main()->objectName()) {
             return Main();
         }
-        return Main()->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+        if (auto* child = Main()->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)) {
+            return child;
+        }
+        return testing::Window(name);
     }
 
     QWidget* Viewer() const { return Window(QStringLiteral("HelpViewer")); }
@@ -735,7 +740,10 @@ private Q_SLOTS:
         QTRY_VERIFY(QApplication::activeWindow() == shown);
         QVERIFY(shown->isVisible());
         QCOMPARE(shown->pos(), place);
-        QCOMPARE(Main()->findChildren<QWidget*>(window).size(), 1);
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        QCOMPARE(std::count_if(windows.begin(), windows.end(),
+                               [&](const QWidget* w) { return w->objectName() == window; }),
+                 1);
         if (field != nullptr) {
             QCOMPARE(field->text(), QStringLiteral("laud"));
         }
