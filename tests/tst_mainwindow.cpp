@@ -223,14 +223,14 @@ private Q_SLOTS:
                                           << QString::fromUtf8(german) << remark;
         };
         row(1, "Carpe diem!", true, "Nutze den Tag!", false);
-        row(2, "Cogito ego sum.", true, "Ich denke, also bin ich.", false);
+        row(2, "Cogito, ergo sum.", true, "Ich denke, also bin ich.", false);
         row(3, "Altius, citius, fortius! (ludis Graecorum)", false, "Hoeher, schneller, weiter!",
             false);
         row(4, "Pensa? Canis meus id comedit!", false, "Hausaufgaben? Die hat mein Hund gegessen!",
             false);
-        row(5, "Irrare humanum est.", true, "Irren ist menschlich.", false);
+        row(5, "Errare humanum est.", true, "Irren ist menschlich.", false);
         row(6, "Veni, vidi, vici.", true, "Ich kam, sah und siegte.", true);
-        row(7, "Vir sapit qui pauca locet.", false, "Ein schlauer Mensch redet wenig.", false);
+        row(7, "Vir sapit qui pauca loquitur.", false, "Ein schlauer Mensch redet wenig.", false);
         row(8, "Alea iacta est.", true,
             "Die Wuerfel sind gefallen. (Nachdem er den Rubicon ueberquert hatte.)", false);
         row(9, "Latina est omnium linguarum.", false, "Latein ist in allen Sprachen.", false);
@@ -240,7 +240,7 @@ private Q_SLOTS:
         row(12, "Frater magnus te observat.", true,
             "Big Brother is watching you. (in seinem Buch 1984)", false);
         row(13, "Vis tecum sit.", false, "Möge die Macht mit dir sein. (Star Wars)", false);
-        row(14, "Dives adiuvant eis, ipsis adiuvant.", true,
+        row(14, "Di eos adiuvant, qui se ipsos adiuvant.", true,
             "Die Goetter helfen denen, die sich selbst helfen.", false);
         row(15, "Ora et labora", false, "Bete und arbeite! (Leitspruch der Benediktinermoenche)",
             false);
