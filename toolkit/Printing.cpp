@@ -31,11 +31,13 @@ constexpr qreal MarginMillimetres = 20.0;
 // Serif type as in the tables, 12 points; a form cell never breaks. Titles
 // and headings are paragraphs of their own class: Qt sizes h1 and h2
 // relative to the document's default font whatever the style sheet says.
+// Sizes of type in points; margins and padding are taken as device pixels.
 const char* const StyleSheet = R"(
 body { font-family: "Liberation Serif", "Times New Roman", serif; font-size: 12pt; }
 p.title { font-size: 16pt; font-weight: bold; color: #000080; margin-top: 0; margin-bottom: 2pt; }
 p.subtitle { margin-top: 0; margin-bottom: 6pt; }
-p.section { font-size: 13pt; font-weight: bold; color: #800080; margin-top: 14pt; margin-bottom: 3pt; }
+p.section { font-size: 13pt; font-weight: bold; color: #800080; margin-top: 0; margin-bottom: 3pt; }
+p.gap { font-size: 8pt; margin: 0; }
 table.forms td { white-space: nowrap; }
 table.forms th { white-space: nowrap; text-align: left; }
 table.forms td.text { white-space: normal; }
@@ -92,7 +94,11 @@ QString SheetSubtitle(const QString& text) {
 }
 
 QString SheetSection(const QString& heading) {
-    return QStringLiteral("<p class=\"section\">%1</p>").arg(heading.toHtmlEscaped());
+    // Space above it as an empty line of small type: Qt takes the style
+    // sheet's margins as pixels of the printer's resolution, which are next
+    // to nothing.
+    return QStringLiteral("<p class=\"gap\">&nbsp;</p><p class=\"section\">%1</p>")
+        .arg(heading.toHtmlEscaped());
 }
 
 QString FormsTableStart() {
