@@ -149,8 +149,8 @@ private:
 
 void TestPrinting::sheetPdf_data() {
     QTest::addColumn<QString>("sheet");
-    // 0 for the tables; otherwise the questions of the worksheet or the
-    // evaluation's run.
+    // 0 for the tables (1 for the table of an irregular verb's line);
+    // otherwise the questions of the worksheet or the evaluation's run.
     QTest::addColumn<int>("questions");
     // A line that "Kopieren" puts on the clipboard as text.
     QTest::addColumn<QString>("copied");
@@ -163,6 +163,12 @@ void TestPrinting::sheetPdf_data() {
                                 << "1. Sg.\tlaudo\tlaudem\tlaudabam\tlaudarem\tlaudabo"
                                 << "Konjugation:" << QStringList{"Aktiv", "Passiv", "Präsens"}
                                 << "laudo";
+    QTest::newRow("verb table from a line")
+        << "verb line" << 0 << "1. Sg.\ttrado\ttradam\ttradebam\ttraderem\ttradam"
+        << "Konjugation:" << QStringList{"Aktiv", "Passiv"} << "trado";
+    // 1: the irregular verb.
+    QTest::newRow("irregular verb table") << "verb line" << 1 << "unregelmäßiges Verb"
+                                          << "Konjugation:" << QStringList{"Aktiv"} << "absum";
     QTest::newRow("declension table")
         << "noun" << 0 << "Genitiv\turbis"
         << "Deklination:" << QStringList{"Singular", "Plural"} << "urbi";
@@ -205,6 +211,29 @@ void TestPrinting::sheetPdf() {
                 << "a-Konjugation"
                 << "Aktiv";
         inOrder << "Passiv";
+    } else if (sheet == QLatin1String("verb line")) {
+        // A line names the verb on the sheet as typed; an irregular verb
+        // has neither stems nor a class there.
+        const bool irregular = questions == 1;
+        Type("TVerbmodul", "Vokabel",
+             irregular ? QStringLiteral("abesse, absum, āfuī: abwesend sein")
+                       : QStringLiteral("trādere, trādō, trādidī, trāditum: übergeben"));
+        Control<QPushButton>("TVerbmodul", "VokabelButton")->click();
+        html = windows.AusgabeAktiv->SheetHtml();
+        if (irregular) {
+            inOrder << "Konjugation: abesse, absum, āfuī – abwesend sein"
+                    << "unregelmäßiges Verb"
+                    << "afuisti";
+            absent << "Stämme"
+                   << "konsonantische"
+                   << "Passiv";
+        } else {
+            inOrder << "Konjugation: trādere, trādō, trādidī, trāditum – übergeben"
+                    << "trad-, tradid-, tradit-"
+                    << "konsonantische Konjugation"
+                    << "tradidisti"
+                    << "traditi essemus";
+        }
     } else if (sheet == QLatin1String("noun")) {
         Type("TNomenmodulform", "NominativSing", "urbs");
         Type("TNomenmodulform", "GenitivSing", "urbis");
@@ -231,7 +260,7 @@ void TestPrinting::sheetPdf() {
         Control<QPushButton>("TNomenmodulform", "VokabelButton")->click();
         html = windows.AusgabeDeklination->SheetHtml();
         QCOMPARE(windows.AusgabeDeklination->PdfName(), QStringLiteral("castra.pdf"));
-        inOrder << "castra, castrorum n. Pl."
+        inOrder << "castra, castrōrum n. Pl. – Lager"
                 << "Singular"
                 << "—"
                 << "Plural"
@@ -296,7 +325,7 @@ void TestPrinting::sheetPdf() {
     }
 
     if (!copied.isEmpty()) {
-        QWidget* table = sheet == QLatin1String("verb")
+        QWidget* table = sheet.startsWith(QLatin1String("verb"))
                              ? static_cast<QWidget*>(windows.AusgabeAktiv)
                              : static_cast<QWidget*>(windows.AusgabeDeklination);
         table->findChild<QAction*>(QStringLiteral("CopyAction"))->trigger();
