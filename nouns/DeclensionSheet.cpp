@@ -14,28 +14,6 @@ namespace {
 constexpr std::array<const char*, 5> Cases = {"Nominativ", "Genitiv", "Dativ", "Akkusativ",
                                               "Ablativ"};
 
-// The noun as a word list prints it: "urbs, urbis f.", "castra, castrorum
-// n. Pl." (nominative and genitive plural of a noun used only in the plural).
-QString VocabularyLine(TNoun& noun) {
-    const std::uint8_t first = noun.PluralOnly ? 6 : 1;
-    QString line = QString::fromStdString(GetNounForm(noun, first)) + QStringLiteral(", ") +
-                   QString::fromStdString(GetNounForm(noun, static_cast<std::uint8_t>(first + 1)));
-    switch (noun.Gender) {
-    case genderMasculine:
-        line += QStringLiteral(" m.");
-        break;
-    case genderFeminine:
-        line += QStringLiteral(" f.");
-        break;
-    case genderNeuter:
-        line += QStringLiteral(" n.");
-        break;
-    case genderUndetermined:
-        break;
-    }
-    return noun.PluralOnly ? line + QStringLiteral(" Pl.") : line;
-}
-
 // Rows of the table: "Singular", five cases, "Plural", five cases; a case
 // row holds the case and the form.
 std::vector<std::array<QString, 2>> Rows(TNoun& noun) {
@@ -67,13 +45,35 @@ QString TableHtml(TNoun& noun) {
 
 } // namespace
 
+// The noun as a word list prints it: "urbs, urbis f.", "castra, castrorum
+// n. Pl." (nominative and genitive plural of a noun used only in the plural).
+QString NounLine(TNoun noun) {
+    const std::uint8_t first = noun.PluralOnly ? 6 : 1;
+    QString line = QString::fromStdString(GetNounForm(noun, first)) + QStringLiteral(", ") +
+                   QString::fromStdString(GetNounForm(noun, static_cast<std::uint8_t>(first + 1)));
+    switch (noun.Gender) {
+    case genderMasculine:
+        line += QStringLiteral(" m.");
+        break;
+    case genderFeminine:
+        line += QStringLiteral(" f.");
+        break;
+    case genderNeuter:
+        line += QStringLiteral(" n.");
+        break;
+    case genderUndetermined:
+        break;
+    }
+    return noun.PluralOnly ? line + QStringLiteral(" Pl.") : line;
+}
+
 QString DeclensionSheetHtml(TNoun noun, const QString& line) {
-    const QString word = line.isEmpty() ? VocabularyLine(noun) : line;
+    const QString word = line.isEmpty() ? NounLine(noun) : line;
     return SheetDocument(SheetTitle(QStringLiteral("Deklination: ") + word) + TableHtml(noun));
 }
 
 QMimeData* DeclensionTableMimeData(TNoun noun, const QString& line) {
-    const QString heading = line.isEmpty() ? VocabularyLine(noun) : line;
+    const QString heading = line.isEmpty() ? NounLine(noun) : line;
     QString text = heading + QStringLiteral("\n");
     for (const std::array<QString, 2>& row : Rows(noun)) {
         text += row[0] + QStringLiteral("\t") + row[1] + QStringLiteral("\n");

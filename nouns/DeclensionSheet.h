@@ -20,6 +20,10 @@ QString DeclensionSheetHtml(TNoun noun, const QString& line = {});
 // Tab-separated text with the headings, and the same table as HTML.
 QMimeData* DeclensionTableMimeData(TNoun noun, const QString& line = {});
 
+// The noun as a word list prints it: "urbs, urbis f.", "castra, castrorum
+// n. Pl.".
+QString NounLine(TNoun noun);
+
 // The nominative singular: names the PDF file (urbs.pdf).
 std::string NounWord(TNoun noun);
 
