@@ -679,6 +679,29 @@ private Q_SLOTS:
         QVERIFY(Main()->isVisible());
     }
 
+    // The module, table and quiz windows are windows of their own, not
+    // children of the main window that the window manager keeps above it:
+    // the main window comes to their front.
+    void mainWindowComesToTheFront_data() {
+        QTest::addColumn<QString>("window");
+        for (const char* name :
+             {"TVerbmodul", "TAusgabeAktiv", "TAusgabePassiv", "TNomenmodulform",
+              "TAusgabeDeklination", "TVerbenQuiz", "TQuizEinstellungen", "TQuizcontrol",
+              "TFrageform", "TNounQuizControl", "TFrageform2", "TAuswertungsForm"}) {
+            QTest::newRow(name) << name;
+        }
+    }
+
+    void mainWindowComesToTheFront() {
+        QFETCH(QString, window);
+        QWidget* shown = Window(window);
+        QVERIFY(shown != nullptr);
+        QCOMPARE(shown->parentWidget(), nullptr);
+        Activate(shown);
+        Activate(Main());
+        QVERIFY(shown->isVisible());
+    }
+
     void showingAVisibleWindowChangesNothing_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("edit"); // empty: none to type into
