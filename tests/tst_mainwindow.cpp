@@ -697,6 +697,9 @@ private Q_SLOTS:
         QWidget* shown = Window(window);
         QVERIFY(shown != nullptr);
         QCOMPARE(shown->parentWidget(), nullptr);
+        // A dialog without a parent is marked on X11 as belonging to the
+        // whole program, which window managers keep above the main window.
+        QCOMPARE(shown->windowType(), Qt::Window);
         Activate(shown);
         Activate(Main());
         QVERIFY(shown->isVisible());
