@@ -20,12 +20,15 @@ QString Cell(const QString& text, const char* cssClass = nullptr) {
                     : QStringLiteral("<td>%1</td>").arg(text.toHtmlEscaped());
 }
 
-const QString WritingLine = QStringLiteral("____________________________________________");
+// Room for the answer in hand writing, beside the question.
+const QString WritingLine = QStringLiteral("________________________");
 
 // The question's number in a narrow cell: a table as wide as the page
 // gives the rest of its width to the text.
-QString NumberCell(const TReviewRow& question) {
-    return QStringLiteral("<td width=\"6%\">%1.</td>").arg(question.Number);
+QString NumberCell(const TReviewRow& question, const char* cssClass = "") {
+    return QStringLiteral("<td width=\"6%\" class=\"%1\">%2.</td>")
+        .arg(QString::fromLatin1(cssClass))
+        .arg(question.Number);
 }
 
 } // namespace
@@ -67,11 +70,14 @@ QString EvaluationSheetHtml(const TEvaluationTexts& numbers,
 
 QString WorksheetHtml(const QString& title, const std::vector<TReviewRow>& questions) {
     QString body = SheetTitle(title) + NameAndDateLines(false);
-    body += FormsTableStart();
+    // Room above each line for hand writing.
+    body += QStringLiteral(
+        "<table class=\"forms\" width=\"100%\" cellspacing=\"0\" cellpadding=\"7\">");
     for (const TReviewRow& q : questions) {
-        // Question and writing line in one row: a page never parts them.
-        body += QStringLiteral("<tr>") + NumberCell(q) +
-                QStringLiteral("<td class=\"text\">%1<br>%2</td></tr>")
+        // Question and writing line on one line: Qt breaks a page inside
+        // a cell of two lines, which would part them.
+        body += QStringLiteral("<tr>") + NumberCell(q, "question") +
+                QStringLiteral("<td class=\"question\">%1</td><td class=\"line\">%2</td></tr>")
                     .arg(QString::fromStdString(q.Question).toHtmlEscaped(), WritingLine);
     }
     body += QStringLiteral("</table>");

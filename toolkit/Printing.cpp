@@ -41,6 +41,8 @@ p.gap { font-size: 8pt; margin: 0; }
 table.forms td { white-space: nowrap; }
 table.forms th { white-space: nowrap; text-align: left; }
 table.forms td.text { white-space: normal; }
+table.forms td.question { white-space: normal; font-size: 11pt; }
+table.forms td.line { font-size: 11pt; }
 td.tense { font-weight: bold; text-decoration: underline; color: #000080; }
 td.mood { color: #800080; }
 td.case { color: #000080; }
