@@ -57,6 +57,7 @@
 #include <memory>
 #include <random>
 #include <set>
+#include <string_view>
 
 using namespace sermora;
 using testing::Window;
@@ -1475,7 +1476,10 @@ void TMonkey::CheckSettings(QStringList& faults) const {
                 checked << QString::fromLatin1(name);
             }
         }
-        if (checked.size() != 1) {
+        // An irregular verb's line leaves the conjugation classes unchecked:
+        // it belongs to none of them.
+        const bool noneAllowed = group.Window == std::string_view("TVerbmodul");
+        if (checked.size() > 1 || (checked.isEmpty() && !noneAllowed)) {
             faults << QStringLiteral("%1: radio buttons checked: [%2]")
                           .arg(QLatin1String(group.Window), checked.join(", "));
         }

@@ -48,6 +48,14 @@ std::optional<TVocabularyEntry> TVocabularyRow::Read() {
     return std::nullopt;
 }
 
+QString TVocabularyRow::Title(const TVocabularyEntry& entry) const {
+    QString title = Field->text().section(u':', 0, 0).simplified();
+    if (!entry.Meaning.empty()) {
+        title += QStringLiteral(" – ") + QString::fromStdString(entry.Meaning);
+    }
+    return title;
+}
+
 void TVocabularyRow::SetHint(const QString& text) {
     Hint->setText(text);
     const int height = std::max(HintHeight, Hint->heightForWidth(Hint->width()));
