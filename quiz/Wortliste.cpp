@@ -115,9 +115,8 @@ bool TWortliste::LoadFile(const QString& path) {
     }
     cursor.insertText(text);
     if (legacy) {
-        FileMessage = QStringLiteral("Die Datei „%1“ ist kein UTF-8-Text und wurde als "
-                                     "Windows-1252 gelesen.")
-                          .arg(name);
+        FileMessage =
+            QStringLiteral("Die Datei „%1“ wurde als Windows-1252 gelesen (kein UTF-8).").arg(name);
         Form->ListeHinweis->setText(FileMessage + QLatin1Char('\n') + Form->ListeHinweis->text());
     }
     return true;
