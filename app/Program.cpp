@@ -26,6 +26,9 @@
 #include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 // The pictures live in a resource of the static window library, which the
 // linker keeps only when it is referred to by name.
@@ -45,6 +48,22 @@ QString DefaultHelpFile() {
                            QStringLiteral("/../share/sermora/help/sermora.qhc"));
 }
 
+// Qt's own dialogs (files, printing, messages) speak German: Qt's German
+// translations, as the distribution installs them. Without them the
+// dialogs stay English and nothing else changes.
+void LoadQtTranslations() {
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    for (const QString& catalogue : {QStringLiteral("qtbase"), QStringLiteral("qt_help")}) {
+        auto* translator = new QTranslator(QCoreApplication::instance());
+        if (translator->load(german, catalogue, QStringLiteral("_"), folder)) {
+            QCoreApplication::installTranslator(translator);
+        } else {
+            delete translator;
+        }
+    }
+}
+
 } // namespace
 
 Program::Program(std::uint32_t seed) : Random(seed), Windows(Random) {
@@ -57,6 +76,7 @@ Program::Program(std::uint32_t seed) : Random(seed), Windows(Random) {
     // window's font reaches it (a line edit lays out its text at once) would
     // otherwise load the platform's default family, which no window shows.
     QGuiApplication::setFont(FormFont());
+    LoadQtTranslations();
     QCoreApplication::setApplicationName(QStringLiteral("Sermora!"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.02"));
     QGuiApplication::setWindowIcon(ProgramIcon());

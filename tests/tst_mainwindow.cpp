@@ -412,6 +412,26 @@ private Q_SLOTS:
         QCOMPARE(QFontInfo(QFont(family)).family(), installed);
     }
 
+    // Qt's own dialogs speak German: the program loads Qt's translations.
+    void qtDialogsInGerman_data() {
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("file dialog") << "QFileDialog"
+                                     << "Look in:";
+        QTest::newRow("message box") << "QPlatformTheme"
+                                     << "Cancel";
+        QTest::newRow("print dialog") << "QPrintDialog"
+                                      << "Print";
+    }
+
+    void qtDialogsInGerman() {
+        QFETCH(QString, context);
+        QFETCH(QString, english);
+        const QString shown =
+            QCoreApplication::translate(context.toUtf8().constData(), english.toUtf8().constData());
+        QVERIFY2(shown != english, qPrintable(context + QStringLiteral(": ") + shown));
+    }
+
     void statusBarPanels() {
         auto* bar = Control<QStatusBar>(QStringLiteral("StatusBar"));
         auto* first = bar->findChild<QLabel*>(QStringLiteral("StatusPanel1"));
