@@ -19,6 +19,7 @@
 #include "toolkit/FixedDialog.h"
 #include "verbs/Ausgabe1.h"
 #include "verbs/Ausgabe2.h"
+#include "verbs/Nominalformen.h"
 #include "verbs/Verbenmodul.h"
 
 #include <QCoreApplication>
@@ -89,6 +90,7 @@ Program::Program(std::uint32_t seed) : Random(seed), Windows(Random) {
     Windows.NounWortliste = new TWortliste(TVocabularyKind::Noun, main);
 
     Windows.Fragenliste = new TFragenliste(Windows, main);
+    Windows.Nominalformen = new TNominalformen(Windows, main);
 
     // Qt polishes every new widget at the first turn of the event loop
     // (style, fonts, style sheets); a hidden window is polished when it is

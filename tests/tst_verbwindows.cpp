@@ -127,6 +127,8 @@ private Q_SLOTS:
     void closingHidesFilledTables();
     void vocabularyLine_data();
     void vocabularyLine();
+    void nominalFormsWindow_data();
+    void nominalFormsWindow();
 
 private:
     std::unique_ptr<Program> App;
@@ -172,7 +174,10 @@ void TestVerbWindows::windowFrames_data() {
     // A null start position means centred on the desktop.
     QTest::addColumn<QPoint>("start");
     QTest::newRow("verb module") << "TVerbmodul"
-                                 << "Verbmodul" << QSize(555, 244) << 12 << QPoint();
+                                 << "Verbmodul" << QSize(555, 278) << 12 << QPoint();
+    QTest::newRow("nominal forms")
+        << "TNominalformen"
+        << "Infinitive, Partizipien, Imperative" << QSize(600, 340) << 13 << QPoint(600, 60);
     QTest::newRow("active") << "TAusgabeAktiv"
                             << "Formen des Aktivs" << QSize(531, 323) << 13 << QPoint(190, 175);
     QTest::newRow("passive") << "TAusgabePassiv"
@@ -707,6 +712,52 @@ void TestVerbWindows::vocabularyLine() {
     QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(label->text()));
     QVERIFY(label->geometry().bottom() < label->window()->height());
     QCOMPARE(edit->text(), line);
+}
+
+// "Weitere Formen..." fills the window for the stems or the line taken
+// over; "Los geht's..." refills it while it is visible.
+void TestVerbWindows::nominalFormsWindow_data() {
+    QTest::addColumn<QString>("line");
+    // The three stems and the class button, typed when there is no line.
+    QTest::addColumn<QStringList>("stems");
+    // Stems entered with "Los geht's..." afterwards, or none.
+    QTest::addColumn<QStringList>("then");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("form");
+    auto row = [](const char* name, const char* line, const QStringList& stems,
+                  const QStringList& then, const char* cell, const char* form) {
+        QTest::newRow(name) << QString::fromUtf8(line) << stems << then << cell
+                            << QString::fromUtf8(form);
+    };
+    const QStringList laud{"laud", "laudav", "laudat", "RadioButton1"};
+    row("stems", "", laud, {}, "PPP", "laudatus, -a, -um");
+    row("stems gerund", "", laud, {}, "Gerundium", "laudandi, laudando, ad laudandum, laudando");
+    row("refilled", "", laud, {"reg", "rex", "rect", "RadioButton5"}, "Gerundivum",
+        "regendus, -a, -um");
+}
+
+void TestVerbWindows::nominalFormsWindow() {
+    QFETCH(QString, line);
+    QFETCH(QStringList, stems);
+    QFETCH(QStringList, then);
+    QFETCH(QString, cell);
+    QFETCH(QString, form);
+    const QString module = QStringLiteral("TVerbmodul");
+    Window("TNominalformen")->hide();
+    if (line.isEmpty()) {
+        EnterVerb(stems[0], stems[1], stems[2], stems[3]);
+    } else {
+        Window(module)->show();
+        TypeInto(Control<QLineEdit>(module, "Vokabel"), line);
+        QTest::keyClick(Control<QLineEdit>(module, "Vokabel"), Qt::Key_Return);
+    }
+    QVERIFY(!Window("TNominalformen")->isVisible());
+    QTest::mouseClick(Control<QPushButton>(module, "WeitereFormen"), Qt::LeftButton);
+    QVERIFY(Window("TNominalformen")->isVisible());
+    if (!then.isEmpty()) {
+        EnterVerb(then[0], then[1], then[2], then[3]);
+    }
+    QCOMPARE(Control<QLabel>("TNominalformen", cell)->text(), form);
 }
 
 QTEST_MAIN(TestVerbWindows)

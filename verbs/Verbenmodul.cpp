@@ -7,6 +7,7 @@
 #include "toolkit/VocabularyRow.h"
 #include "verbs/Ausgabe1.h"
 #include "verbs/Ausgabe2.h"
+#include "verbs/Nominalformen.h"
 
 #include "ui_Verbenmodul.h"
 
@@ -28,6 +29,17 @@ std::string EditText(const QLineEdit& edit) {
     return CutToChars(edit.text().toStdString(), MaxEditChars);
 }
 
+// The active table's caption for a verb of this voice; empty: its own.
+QString ActiveCaption(TVerbVoice voice, bool irregular) {
+    if (voice == TVerbVoice::Deponent) {
+        return QStringLiteral("Formen des Deponens");
+    }
+    if (voice == TVerbVoice::SemiDeponent && !irregular) {
+        return QStringLiteral("Formen des Semideponens");
+    }
+    return {};
+}
+
 } // namespace
 
 TVerbmodul::TVerbmodul(TProgramWindows& windows, QWidget* parent)
@@ -41,6 +53,7 @@ TVerbmodul::TVerbmodul(TProgramWindows& windows, QWidget* parent)
                                     Form->VokabelHinweis);
     connect(Form->Button1, &QPushButton::clicked, this, &TVerbmodul::Button1Click);
     connect(Form->VokabelButton, &QPushButton::clicked, this, &TVerbmodul::VokabelButtonClick);
+    connect(Form->WeitereFormen, &QPushButton::clicked, this, &TVerbmodul::WeitereFormenClick);
 }
 
 TVerbmodul::~TVerbmodul() = default;
@@ -75,6 +88,9 @@ void TVerbmodul::Button1Click() {
     const std::string stem = EditText(*Form->Wortstamm);
     Shown = CreateVerb(stem, perfectStem, supineStem, conjugation);
     ShownHasPassive = true;
+    ShownKind = {};
+    Windows.AusgabeAktiv->SetCaption({});
+    FillNominalForms(*Shown, ShownKind);
     Windows.AusgabeAktiv->Fill(stem, perfectStem, conjugation, supineStem);
     Windows.AusgabePassiv->Fill(stem, perfectStem, conjugation, supineStem);
     // Shown again in front and active, also when they were open already
@@ -91,6 +107,9 @@ void TVerbmodul::ShowVerb(const TVocabularyEntry& entry) {
     const TVerb verb = VerbOf(entry);
     Shown = verb;
     ShownHasPassive = entry.HasPassive;
+    ShownKind = VerbKindOf(entry);
+    Windows.AusgabeAktiv->SetCaption(ActiveCaption(entry.Voice, entry.IrregularBase.has_value()));
+    FillNominalForms(verb, ShownKind);
     Windows.AusgabeAktiv->Fill(verb);
     if (entry.HasPassive) {
         Windows.AusgabePassiv->Fill(verb);
@@ -121,6 +140,26 @@ void TVerbmodul::VokabelButtonClick() {
     Button1Click();
 }
 
+void TVerbmodul::FillNominalForms(const TVerb& verb, const TVerbKind& kind) {
+    if (Windows.Nominalformen->isVisible()) {
+        Windows.Nominalformen->Fill(verb, kind);
+    }
+}
+
+void TVerbmodul::WeitereFormenClick() {
+    if (StillFilled()) {
+        Windows.Nominalformen->Fill(VerbOf(Filled->Entry), VerbKindOf(Filled->Entry));
+    } else {
+        Windows.Nominalformen->Fill(CreateVerb(EditText(*Form->Wortstamm),
+                                               EditText(*Form->Perfektstamm),
+                                               EditText(*Form->Supinstamm), CheckedConjugation()),
+                                    {});
+    }
+    Windows.Nominalformen->show();
+    Windows.Nominalformen->raise();
+    Windows.Nominalformen->activateWindow();
+}
+
 void TVerbmodul::closeEvent(QCloseEvent* event) {
     FormClose();
     TFixedDialog::closeEvent(event);
@@ -129,6 +168,7 @@ void TVerbmodul::closeEvent(QCloseEvent* event) {
 void TVerbmodul::FormClose() {
     Windows.AusgabeAktiv->hide();
     Windows.AusgabePassiv->hide();
+    Windows.Nominalformen->hide();
 }
 
 } // namespace sermora
