@@ -15,6 +15,7 @@
 
 #include "ui_MainWindowNew.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -249,6 +250,11 @@ void TMainWindowForm::ShowWindowHelp(const QWidget* window) {
     if (context != 0) {
         ShowHelp(HELP_CONTEXT, context);
     }
+}
+
+void TMainWindowForm::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    QCoreApplication::exit(0);
 }
 
 void TMainWindowForm::QuitProgram() {

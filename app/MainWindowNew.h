@@ -56,6 +56,11 @@ public Q_SLOTS:
     void HilfezurHilfe1Click();
     void Drucken1Click();
 
+protected:
+    // Closing the main window ends the program, also while windows of their
+    // own (modules, tables, quizzes) are still open.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void FormCreate();
     void SetUpMenu();

@@ -73,24 +73,24 @@ Program::Program(std::uint32_t seed) : Random(seed), Windows(Random) {
     Windows.MainWindowForm = MainWindow.get();
     Windows.MainWidget = MainWindow.get();
     QWidget* main = MainWindow.get();
-    Windows.VerbenQuiz = new TVerbenQuiz(Windows, main);
-    Windows.Nomenmodulform = new TNomenmodulform(Windows, main);
+    Windows.VerbenQuiz = Own(new TVerbenQuiz(Windows));
+    Windows.Nomenmodulform = Own(new TNomenmodulform(Windows));
     Windows.AboutBox = new TAboutBox(Windows, main);
-    Windows.Verbmodul = new TVerbmodul(Windows, main);
-    Windows.AusgabePassiv = new TAusgabePassiv(Windows, main);
-    Windows.AusgabeAktiv = new TAusgabeAktiv(Windows, main);
-    Windows.Frageform = new TFrageform(Windows, main);
-    Windows.Quizcontrol = new TQuizcontrol(Windows, main);
-    Windows.AusgabeDeklination = new TAusgabeDeklination(Windows, main);
-    Windows.AuswertungsForm = new TAuswertungsForm(Windows, main);
-    Windows.QuizEinstellungen = new TQuizEinstellungen(Windows, main);
-    Windows.NounQuizControl = new TNounQuizControl(Windows, main);
-    Windows.Frageform2 = new TFrageform2(Windows, main);
-    Windows.VerbWortliste = new TWortliste(TVocabularyKind::Verb, main);
-    Windows.NounWortliste = new TWortliste(TVocabularyKind::Noun, main);
+    Windows.Verbmodul = Own(new TVerbmodul(Windows));
+    Windows.AusgabePassiv = Own(new TAusgabePassiv(Windows));
+    Windows.AusgabeAktiv = Own(new TAusgabeAktiv(Windows));
+    Windows.Frageform = Own(new TFrageform(Windows));
+    Windows.Quizcontrol = Own(new TQuizcontrol(Windows));
+    Windows.AusgabeDeklination = Own(new TAusgabeDeklination(Windows));
+    Windows.AuswertungsForm = Own(new TAuswertungsForm(Windows));
+    Windows.QuizEinstellungen = Own(new TQuizEinstellungen(Windows));
+    Windows.NounQuizControl = Own(new TNounQuizControl(Windows));
+    Windows.Frageform2 = Own(new TFrageform2(Windows));
+    Windows.VerbWortliste = Own(new TWortliste(TVocabularyKind::Verb));
+    Windows.NounWortliste = Own(new TWortliste(TVocabularyKind::Noun));
 
-    Windows.Fragenliste = new TFragenliste(Windows, main);
-    Windows.Nominalformen = new TNominalformen(Windows, main);
+    Windows.Fragenliste = Own(new TFragenliste(Windows));
+    Windows.Nominalformen = Own(new TNominalformen(Windows));
 
     // Qt polishes every new widget at the first turn of the event loop
     // (style, fonts, style sheets); a hidden window is polished when it is

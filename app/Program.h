@@ -6,6 +6,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
+
+class QWidget;
 
 namespace sermora {
 
@@ -27,9 +30,18 @@ public:
 private:
     TRandom Random;
     TProgramWindows Windows;
-    // Owns the main window; every other window is its child in Qt's sense
-    // and goes with it.
+    // Owns the main window; the About box is its child in Qt's sense and
+    // goes with it.
     std::unique_ptr<TMainWindowForm> MainWindow;
+    // The module, table, quiz and list windows: windows of their own, so
+    // that the main window can come to the front of them. Released before
+    // the main window.
+    std::vector<std::unique_ptr<QWidget>> OwnWindows;
+    // `window`, owned here.
+    template <class T> T* Own(T* window) {
+        OwnWindows.emplace_back(window);
+        return window;
+    }
 };
 
 } // namespace sermora

@@ -2,7 +2,9 @@
 // Building a whole quiz run of 99 questions, rejected draws included, the
 // way the control window does when a run starts.
 
+#include "grammar/BasicVocabulary.h"
 #include "grammar/LatVerb.h"
+#include "grammar/WordList.h"
 #include "quiz/NounQuestions.h"
 #include "quiz/QuizChain.h"
 #include "quiz/VerbQuestions.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "grammar/AnswerCheck.h"
 
+#include "grammar/IrregularVerbs.h"
 #include "grammar/Utf8.h"
 
 #include <algorithm>
@@ -8,29 +9,6 @@
 namespace sermora {
 
 namespace {
-
-// The vowel a two-byte character stands for when it is a vowel with a
-// macron or a breve (U+0100 to U+016D, U+0232, U+0233); 0 otherwise.
-char MarkedVowel(unsigned codePoint) {
-    struct TMarked {
-        unsigned First;
-        char Vowel;
-    };
-    // Each vowel has four code points in a row: capital and small with a
-    // macron, capital and small with a breve.
-    constexpr TMarked marked[] = {
-        {0x100, 'a'}, {0x112, 'e'}, {0x12A, 'i'}, {0x14C, 'o'}, {0x16A, 'u'},
-    };
-    for (const TMarked& m : marked) {
-        if (codePoint >= m.First && codePoint < m.First + 4) {
-            return m.Vowel;
-        }
-    }
-    if (codePoint == 0x232 || codePoint == 0x233) {
-        return 'y';
-    }
-    return 0;
-}
 
 bool EndsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
@@ -68,43 +46,70 @@ void AddShortPerfects(std::string_view expected, std::string_view vowelStem,
     }
 }
 
+// The two spellings of a perfect in -ii before s. `iStem` is the perfect
+// stem without its last i (audi of audii, redi of redii). When
+// `contracted`, the expected form is the contracted one (redisti) and the
+// uncontracted one is added (rediisti); else the other way round.
+void AddIiPerfects(std::string_view expected, std::string_view iStem, bool contracted,
+                   std::vector<std::string>& variants) {
+    if (!StartsWith(expected, iStem) || iStem.back() != 'i') {
+        return;
+    }
+    const std::string_view ending = expected.substr(iStem.size());
+    if (contracted && StartsWith(ending, "s")) {
+        variants.push_back(std::string(iStem) + "i" + std::string(ending));
+    } else if (!contracted && StartsWith(ending, "is")) {
+        variants.push_back(std::string(iStem) + std::string(ending.substr(1)));
+    }
+}
+
+// True for ire and the compounds of ire that school grammars list (redire,
+// abire, transire): their perfect in -ii is built contracted before s.
+bool IsIreCompound(std::string_view infinitive) {
+    const auto match = MatchIrregularInfinitive(infinitive);
+    return match && match->Base == TIrregularBase::Ire && match->Known;
+}
+
+// The variants of a form of the perfect stem in the active: the short forms
+// of the v-perfects and the two spellings of a perfect in -ii.
+void AddPerfectVariants(std::string_view word, std::string_view infinitive,
+                        std::vector<std::string>& variants) {
+    if (IsIreCompound(infinitive)) {
+        AddIiPerfects(word, infinitive.substr(0, infinitive.size() - 2), true, variants);
+    }
+    if (infinitive.size() <= 3 || !(EndsWith(infinitive, "are") || EndsWith(infinitive, "ere") ||
+                                    EndsWith(infinitive, "ire"))) {
+        return;
+    }
+    // laudare -> laudav-, delere -> delev-, audire -> audiv-; a verb in
+    // -ere may also have a perfect in -ivi or -ii (petere -> petiv-, peti-).
+    const std::string_view vowelStem = infinitive.substr(0, infinitive.size() - 2);
+    AddShortPerfects(word, vowelStem, variants);
+    AddIiPerfects(word, vowelStem, false, variants);
+    if (EndsWith(infinitive, "ere")) {
+        const std::string iStem = std::string(infinitive.substr(0, infinitive.size() - 3)) + "i";
+        AddShortPerfects(word, iStem, variants);
+        AddIiPerfects(word, iStem, false, variants);
+    }
+}
+
 } // namespace
 
 std::string SpellingKey(std::string_view text) {
+    const std::string plain = WithoutMarksLowerCase(TrimmedBlanks(text));
     std::string key;
-    key.reserve(text.size());
+    key.reserve(plain.size());
     bool pendingBlank = false;
-    for (std::size_t pos = 0; pos < text.size();) {
-        const std::size_t length = CharLengthAt(text, pos);
-        const std::string_view ch = text.substr(pos, length);
-        pos += length;
-        if (ch == " ") {
+    for (const char c : plain) {
+        if (c == ' ') {
             pendingBlank = !key.empty();
-            continue;
-        }
-        // The combining macron and breve: U+0304, U+0306.
-        if (ch == "\xCC\x84" || ch == "\xCC\x86") {
             continue;
         }
         if (pendingBlank) {
             key += ' ';
             pendingBlank = false;
         }
-        if (length == 1) {
-            const char c = ch[0];
-            key += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-        } else if (length == 2) {
-            const unsigned codePoint = (static_cast<unsigned char>(ch[0]) & 0x1Fu) << 6 |
-                                       (static_cast<unsigned char>(ch[1]) & 0x3Fu);
-            const char vowel = MarkedVowel(codePoint);
-            if (vowel != 0) {
-                key += vowel;
-            } else {
-                key += ch;
-            }
-        } else {
-            key += ch;
-        }
+        key += c;
     }
     return key;
 }
@@ -137,18 +142,8 @@ std::vector<std::string> SchoolVariants(std::string_view expected, const TAskedV
                                   form.Tense == TAskedTense::Pluperfect ||
                                   form.Tense == TAskedTense::Future2;
     const std::string infinitive = SpellingKey(form.Infinitive);
-    if (!form.Passive && perfectStemTense && infinitive.size() > 3 &&
-        (EndsWith(infinitive, "are") || EndsWith(infinitive, "ere") ||
-         EndsWith(infinitive, "ire"))) {
-        // laudare -> laudav-, delere -> delev-, audire -> audiv-; a verb in
-        // -ere may also have a perfect in -ivi (petere -> petiv-).
-        const std::string_view vowelStem =
-            std::string_view(infinitive).substr(0, infinitive.size() - 2);
-        AddShortPerfects(word, vowelStem, variants);
-        if (EndsWith(infinitive, "ere")) {
-            const std::string iStem = infinitive.substr(0, infinitive.size() - 3) + "i";
-            AddShortPerfects(word, iStem, variants);
-        }
+    if (!form.Passive && perfectStemTense) {
+        AddPerfectVariants(word, infinitive, variants);
     }
     // A variant that is the regular form itself is none.
     std::erase(variants, key);
@@ -158,11 +153,14 @@ std::vector<std::string> SchoolVariants(std::string_view expected, const TAskedV
 TAnswerVerdict CheckAnswerText(std::string_view given, std::string_view expected, bool lenient,
                                const TAskedVerbForm& form) {
     TAnswerVerdict verdict;
+    given = TrimmedBlanks(given);
+    expected = TrimmedBlanks(expected);
     if (given == expected) {
         verdict.Right = true;
         return verdict;
     }
     if (!lenient) {
+        verdict.SpellingOnly = WithoutMarksLowerCase(given) == WithoutMarksLowerCase(expected);
         return verdict;
     }
     const std::string key = SpellingKey(given);

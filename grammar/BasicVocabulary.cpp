@@ -5,7 +5,7 @@
 // meaning. The lines are only data; ReadVocabularyLine reads stems, class,
 // gender and irregular forms from them at run time.
 
-#include "grammar/Vocabulary.h"
+#include "grammar/BasicVocabulary.h"
 
 namespace sermora {
 
@@ -649,6 +649,26 @@ constexpr std::string_view NounLines[] = {
     "vectigal, vectigalis n.: Steuer, Zoll",
     "tribunal, tribunalis n.: Richterstuhl, Tribunal",
     "calcar, calcaris n.: Sporn",
+
+    // used only in the plural: nominative and genitive plural
+    "arma, armorum n. Pl.: Waffen",
+    "castra, castrorum n. Pl.: Lager, Heerlager",
+    "liberi, liberorum m. Pl.: Kinder",
+    "posteri, posterorum m. Pl.: Nachkommen",
+    "divitiae, divitiarum f. Pl.: Reichtum",
+    "insidiae, insidiarum f. Pl.: Hinterhalt, Falle",
+    "tenebrae, tenebrarum f. Pl.: Finsternis, Dunkelheit",
+    "nuptiae, nuptiarum f. Pl.: Hochzeit",
+    "angustiae, angustiarum f. Pl.: Enge, Engpass, Notlage",
+    "indutiae, indutiarum f. Pl.: Waffenstillstand",
+    "minae, minarum f. Pl.: Drohungen",
+    "reliquiae, reliquiarum f. Pl.: Überreste",
+    "feriae, feriarum f. Pl.: Feiertage, Ferien",
+    "cunae, cunarum f. Pl.: Wiege",
+    "Idus, Iduum f. Pl.: Iden (Monatsmitte)",
+    "maiores, maiorum m. Pl.: Vorfahren",
+    "manes, manium m. Pl.: Seelen der Verstorbenen",
+    "moenia, moenium n. Pl.: Stadtmauer",
 };
 
 } // namespace

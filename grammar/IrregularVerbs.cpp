@@ -206,6 +206,10 @@ std::string IrregularPresentStem(TIrregularBase base, std::string_view prefix) {
     return Prefixed(base, prefix, BaseVerbOf(base).Stem);
 }
 
+std::string_view IrregularInfinitive(TIrregularBase base) {
+    return BaseVerbOf(base).Infinitive;
+}
+
 TConjugation IrregularConjugation(TIrregularBase base) {
     return BaseVerbOf(base).Conjugation;
 }

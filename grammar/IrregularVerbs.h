@@ -45,6 +45,10 @@ std::string IrregularPresentStem(TIrregularBase base, std::string_view prefix);
 
 TConjugation IrregularConjugation(TIrregularBase base);
 
+// The base verb's infinitive (esse, ire, ferre): the verb a compound
+// follows.
+std::string_view IrregularInfinitive(TIrregularBase base);
+
 // Only ferre and its compounds have a personal passive.
 bool IrregularHasPassive(TIrregularBase base);
 

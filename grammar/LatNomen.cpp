@@ -94,6 +94,21 @@ std::string BuildForm(const TNoun& noun, std::uint8_t classCode, std::uint8_t fo
     return form;
 }
 
+// `word` ends in `ending` (lower-case letters) in either case, after at
+// least one character of stem.
+bool EndsInLetters(std::string_view word, std::string_view ending) {
+    if (word.size() <= ending.size()) {
+        return false;
+    }
+    const std::string_view tail = word.substr(word.size() - ending.size());
+    for (std::size_t i = 0; i < ending.size(); ++i) {
+        if (LowerAscii(tail[i]) != ending[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 TNoun CreateNoun(std::string_view nominative, std::string_view genitive, TNounGender gender,
@@ -115,6 +130,36 @@ TNoun CreateNoun(std::string_view nominative, std::string_view genitive, TNounGe
     }
     noun.Gender = gender;
     noun.DeclClass = declClass;
+    return noun;
+}
+
+TNoun CreatePluralOnlyNoun(std::string_view nominativePlural, std::string_view genitivePlural,
+                           TNounGender gender, TDeclClass declClass) {
+    TNoun noun;
+    noun.PluralOnly = true;
+    noun.Gender = gender;
+    noun.DeclClass = declClass;
+    const std::string genitive = CutToChars(genitivePlural);
+    const TEndings* endings = HasEndingTable(declClass) ? EndingsOfClass[declClass] : nullptr;
+    // The genitive plural is the form number 7; a line in capitals (IDUUM)
+    // has its ending all the same.
+    const bool fits = endings != nullptr && EndsInLetters(genitive, (*endings)[6]);
+    const std::string_view stem =
+        fits ? std::string_view(genitive).substr(0, genitive.size() - (*endings)[6].size()) : "";
+    for (std::uint8_t formNumber = 1; formNumber <= FormCount; ++formNumber) {
+        std::string& slot = noun.Forms[SlotOfForm[formNumber - 1]];
+        if (formNumber <= 5) {
+            slot = NoForm;
+        } else if (formNumber == 6) {
+            slot = CutToChars(nominativePlural);
+        } else if (formNumber == 7) {
+            slot = genitive;
+        } else if (fits) {
+            slot = CutToChars(std::string(stem).append((*endings)[formNumber - 1]));
+        } else {
+            slot = NoDeclension;
+        }
+    }
     return noun;
 }
 

@@ -6,7 +6,9 @@
 // A noun is described by its nominative and genitive singular, its gender
 // and its declension class; its ten forms (five cases, singular and plural)
 // are built from the genitive's stem and the ending table of its class, or
-// of the guessed class when none was given.
+// of the guessed class when none was given. A noun used only in the plural
+// (castra, castrorum) is described by its nominative and genitive plural
+// instead; its singular forms do not exist.
 
 #include <array>
 #include <cstdint>
@@ -48,11 +50,15 @@ struct TNoun {
     TDeclClass DeclClass = undeterminedClass;
     TNounGender Gender = genderUndetermined;
     TNounForms Forms;
+    // Only plural forms exist; every singular form is NoForm.
+    bool PluralOnly = false;
 };
 
 // Answers that stand in the place of a form.
 inline constexpr std::string_view WrongForm = "wrong form";
 inline constexpr std::string_view NoDeclension = "Deklination?";
+// A form that does not exist: the singular of castra.
+inline constexpr std::string_view NoForm = "\u2014";
 
 // Form numbers as callers use them: 1 to 5 nominative, genitive, dative,
 // accusative, ablative singular; 6 to 10 the same cases in the plural.
@@ -61,6 +67,15 @@ inline constexpr std::uint8_t FormCount = 10;
 TNoun CreateNoun(std::string_view nominative, std::string_view genitive, TNounGender gender,
                  TDeclClass declClass, const TNounForms* initialForms = nullptr);
 void ClearNounForms(TNounForms& forms);
+
+// A noun used only in the plural, from its nominative and genitive plural
+// (castra, castrorum; liberi, liberorum; moenia, moenium) and its class,
+// whose ending table gives the other plural forms. All ten forms are known
+// at once: the five singular ones are NoForm; with a class without ending
+// table, or a genitive without that table's ending, the other plural ones
+// are NoDeclension.
+TNoun CreatePluralOnlyNoun(std::string_view nominativePlural, std::string_view genitivePlural,
+                           TNounGender gender, TDeclClass declClass);
 std::string GenitiveStem(std::string_view genitive);
 
 // Form `formNumber` (1 to 10) of the noun. Stores built forms in the noun's

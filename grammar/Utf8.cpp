@@ -142,4 +142,93 @@ bool IsValidUtf8(std::string_view text) {
     return true;
 }
 
+bool IsAsciiBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+std::string_view TrimmedBlanks(std::string_view text) {
+    while (!text.empty()) {
+        if (text.starts_with(NoBreakSpace)) {
+            text.remove_prefix(NoBreakSpace.size());
+        } else if (IsAsciiBlank(text.front())) {
+            text.remove_prefix(1);
+        } else {
+            break;
+        }
+    }
+    while (!text.empty()) {
+        if (text.ends_with(NoBreakSpace)) {
+            text.remove_suffix(NoBreakSpace.size());
+        } else if (IsAsciiBlank(text.back())) {
+            text.remove_suffix(1);
+        } else {
+            break;
+        }
+    }
+    return text;
+}
+
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+TMarkedVowel MarkedVowelAt(std::string_view text) {
+    struct TEntry {
+        std::string_view Utf8;
+        char Letter;
+        char Mark;
+    };
+    static constexpr TEntry Marked[] = {
+        {"\u0100", 'A', '-'}, {"\u0101", 'a', '-'}, {"\u0102", 'A', 'u'}, {"\u0103", 'a', 'u'},
+        {"\u0112", 'E', '-'}, {"\u0113", 'e', '-'}, {"\u0114", 'E', 'u'}, {"\u0115", 'e', 'u'},
+        {"\u012A", 'I', '-'}, {"\u012B", 'i', '-'}, {"\u012C", 'I', 'u'}, {"\u012D", 'i', 'u'},
+        {"\u014C", 'O', '-'}, {"\u014D", 'o', '-'}, {"\u014E", 'O', 'u'}, {"\u014F", 'o', 'u'},
+        {"\u016A", 'U', '-'}, {"\u016B", 'u', '-'}, {"\u016C", 'U', 'u'}, {"\u016D", 'u', 'u'},
+        {"\u0232", 'Y', '-'}, {"\u0233", 'y', '-'},
+    };
+    // Every one of them takes two bytes, the first 0xC4, 0xC5 or 0xC8.
+    if (text.size() < 2 || (text[0] != '\xC4' && text[0] != '\xC5' && text[0] != '\xC8')) {
+        return {};
+    }
+    for (const TEntry& entry : Marked) {
+        if (text.starts_with(entry.Utf8)) {
+            return {entry.Letter, entry.Mark, entry.Utf8.size()};
+        }
+    }
+    return {};
+}
+
+char CombiningMarkAt(std::string_view text) {
+    if (text.starts_with("\u0304")) {
+        return '-';
+    }
+    if (text.starts_with("\u0306")) {
+        return 'u';
+    }
+    return 0;
+}
+
+std::string WithoutMarksLowerCase(std::string_view text) {
+    std::string plain;
+    plain.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::string_view rest = text.substr(pos);
+        if (const TMarkedVowel vowel = MarkedVowelAt(rest); vowel.Bytes != 0) {
+            plain.push_back(LowerAscii(vowel.Letter));
+            pos += vowel.Bytes;
+        } else if (CombiningMarkAt(rest) != 0) {
+            pos += CombiningMarkBytes;
+        } else {
+            const std::size_t length = CharLengthAt(text, pos);
+            if (length == 1) {
+                plain.push_back(LowerAscii(text[pos]));
+            } else {
+                plain.append(rest.substr(0, length));
+            }
+            pos += length;
+        }
+    }
+    return plain;
+}
+
 } // namespace sermora

@@ -46,4 +46,38 @@ void CutInPlace(std::string& text, std::size_t maxChars = MaxWordChars);
 // True when every byte of `text` belongs to a well-formed UTF-8 sequence.
 bool IsValidUtf8(std::string_view text);
 
+// Blanks, length marks and letter case
+// -------------------------------------
+// The vocabulary reader and the answer check see a Latin word the same way:
+// a long or short mark on a vowel (ā, ă, or a followed by the combining
+// macron or breve) and the case of A-Z say nothing about which word it is.
+
+inline constexpr std::string_view NoBreakSpace = "\u00A0";
+
+// A blank byte: space, tab, line break, carriage return, vertical tab or
+// form feed.
+bool IsAsciiBlank(char c);
+
+// `text` without blanks (ASCII blanks and no-break spaces) at either end.
+std::string_view TrimmedBlanks(std::string_view text);
+
+char LowerAscii(char c);
+
+// A vowel written with a precomposed macron or breve (ā, Ā, ă, ȳ ...).
+struct TMarkedVowel {
+    char Letter = 0;       // the plain letter, in the case it was written
+    char Mark = ' ';       // '-' for a macron (long), 'u' for a breve (short)
+    std::size_t Bytes = 0; // 0: `text` does not start with such a vowel
+};
+TMarkedVowel MarkedVowelAt(std::string_view text);
+
+// '-' when `text` starts with the combining macron (U+0304), 'u' when with
+// the combining breve (U+0306), 0 otherwise. Either takes two bytes.
+char CombiningMarkAt(std::string_view text);
+inline constexpr std::size_t CombiningMarkBytes = 2;
+
+// `text` with every length mark taken off and A-Z and the marked vowels in
+// lower case ("Laudāvī" -> "laudavi"); all else stays as it is.
+std::string WithoutMarksLowerCase(std::string_view text);
+
 } // namespace sermora

@@ -8,7 +8,10 @@
 //
 // This is the one place that knows how textbooks write words; the verb
 // and noun modules and both quizzes read lines through it, and the
-// built-in basic vocabulary is a list of such lines.
+// built-in basic vocabulary (grammar/BasicVocabulary.h) is a list of such
+// lines. Its rooms: VocabularyWords (a part of a line as letters and length
+// marks), VerbReading, NounReading (with the class rules of the third
+// declension) and VocabularyMessages (every text the pupil reads).
 
 #include "grammar/IrregularVerbs.h"
 #include "grammar/LatNomen.h"
@@ -75,15 +78,20 @@ struct TVocabularyEntry {
 
     // Nouns. Nominative and genitive without length marks, the gender read
     // from the line, and the engine's class code by school-grammar rules.
+    // For a noun used only in the plural (castra, castrorum n. Pl.) the
+    // nominative and genitive plural, and PluralOnly.
     std::string Nominative;
     std::string Genitive;
     TNounGender Gender = genderUndetermined;
     TDeclClass DeclClass = undeterminedClass;
+    bool PluralOnly = false;
 };
 
 // Reads one line. Never fails: what it cannot read comes back as Refused
-// with a message.
-TVocabularyEntry ReadVocabularyLine(std::string_view line);
+// with a message. `wanted` is the kind the caller looks for, if it looks
+// for one: the messages then give examples of that kind only.
+TVocabularyEntry ReadVocabularyLine(std::string_view line,
+                                    std::optional<TVocabularyKind> wanted = std::nullopt);
 
 // The verb of a Verb entry, with its irregular-forms table.
 TVerb VerbOf(const TVocabularyEntry& entry);
@@ -93,10 +101,5 @@ TVerbKind VerbKindOf(const TVocabularyEntry& entry);
 
 // The noun of a Noun entry.
 TNoun NounOf(const TVocabularyEntry& entry);
-
-// The built-in basic vocabulary: lines as a textbook prints them, each with
-// its German meaning ("laudare, laudo, laudavi, laudatum: loben").
-std::span<const std::string_view> BasicVerbLines();
-std::span<const std::string_view> BasicNounLines();
 
 } // namespace sermora

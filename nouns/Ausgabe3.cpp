@@ -23,7 +23,7 @@ TAusgabeDeklination::TAusgabeDeklination(TProgramWindows& windows, QWidget* pare
     AddPrintActions(*this, {[this] { return SheetHtml(); }, [this] { return PdfName(); }});
     AddCopyAction(*this, [this]() -> QMimeData* {
         const TNoun* noun = Windows.Nomenmodulform->ShownNoun();
-        return noun ? DeclensionTableMimeData(*noun) : nullptr;
+        return noun ? DeclensionTableMimeData(*noun, Windows.Nomenmodulform->ShownLine()) : nullptr;
     });
 }
 
@@ -39,13 +39,14 @@ void TAusgabeDeklination::BuildTable() {
                   Form->Label6, Form->Label7, Form->Label8, Form->Label9, Form->Label10};
     DesignedSize = size();
     DesignedFormWidth = Form->Label1->width();
+    DesignedWordHeight = Form->Wort->height();
 }
 
 TAusgabeDeklination::~TAusgabeDeklination() = default;
 
 QString TAusgabeDeklination::SheetHtml() const {
     const TNoun* noun = Windows.Nomenmodulform->ShownNoun();
-    return noun ? DeclensionSheetHtml(*noun) : QString();
+    return noun ? DeclensionSheetHtml(*noun, Windows.Nomenmodulform->ShownLine()) : QString();
 }
 
 QString TAusgabeDeklination::PdfName() const {
@@ -62,6 +63,12 @@ void TAusgabeDeklination::ShowForm(std::uint8_t formNumber, const std::string& f
     }
 }
 
+void TAusgabeDeklination::ShowWord(const QString& word) {
+    EnsureControls();
+    Form->Wort->setText(word);
+    FitForms();
+}
+
 void TAusgabeDeklination::FitForms() {
     int extra = 0;
     for (QLabel* label : FormLabels) {
@@ -73,7 +80,14 @@ void TAusgabeDeklination::FitForms() {
     for (QLabel* label : FormLabels) {
         label->resize(DesignedFormWidth + extra, label->height());
     }
-    ResizeClientArea(DesignedSize + QSize(extra, 0));
+    // The noun's name below the forms spans the window and wraps when it
+    // must.
+    QLabel& word = *Form->Wort;
+    word.ensurePolished();
+    const int wordWidth = DesignedSize.width() + extra - 2 * word.x();
+    const int wordHeight = std::max(DesignedWordHeight, word.heightForWidth(wordWidth));
+    word.resize(wordWidth, wordHeight);
+    ResizeClientArea(DesignedSize + QSize(extra, wordHeight - DesignedWordHeight));
 }
 
 } // namespace sermora

@@ -32,6 +32,9 @@ public:
     // Shows form `formNumber` (1 to 10, numbered as the engine numbers
     // them) in its label; other numbers are ignored.
     void ShowForm(std::uint8_t formNumber, const std::string& form);
+    // Names the noun below the forms; a long name wraps and the window
+    // grows downward.
+    void ShowWord(const QString& word);
 
     // What "Drucken..." prints: the noun the noun module declined last
     // (empty before the first), and the PDF's name.
@@ -51,6 +54,7 @@ private:
     std::array<QLabel*, 10> FormLabels{};
     QSize DesignedSize;
     int DesignedFormWidth = 0;
+    int DesignedWordHeight = 0;
 };
 
 } // namespace sermora

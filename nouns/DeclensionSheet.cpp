@@ -14,22 +14,6 @@ namespace {
 constexpr std::array<const char*, 5> Cases = {"Nominativ", "Genitiv", "Dativ", "Akkusativ",
                                               "Ablativ"};
 
-QString VocabularyLine(TNoun& noun) {
-    QString line = QString::fromStdString(GetNounForm(noun, 1)) + QStringLiteral(", ") +
-                   QString::fromStdString(GetNounForm(noun, 2));
-    switch (noun.Gender) {
-    case genderMasculine:
-        return line + QStringLiteral(" m.");
-    case genderFeminine:
-        return line + QStringLiteral(" f.");
-    case genderNeuter:
-        return line + QStringLiteral(" n.");
-    case genderUndetermined:
-        break;
-    }
-    return line;
-}
-
 // Rows of the table: "Singular", five cases, "Plural", five cases; a case
 // row holds the case and the form.
 std::vector<std::array<QString, 2>> Rows(TNoun& noun) {
@@ -46,13 +30,13 @@ std::vector<std::array<QString, 2>> Rows(TNoun& noun) {
 }
 
 QString TableHtml(TNoun& noun) {
-    QString html = QStringLiteral("<table class=\"forms\" cellspacing=\"0\" cellpadding=\"3\">");
+    QString html = FormsTableStart();
     for (const std::array<QString, 2>& row : Rows(noun)) {
         if (row[1].isEmpty()) {
             html += QStringLiteral("<tr><td class=\"tense\" colspan=\"2\">%1</td></tr>")
                         .arg(row[0].toHtmlEscaped());
         } else {
-            html += QStringLiteral("<tr><td class=\"case\">%1</td><td>%2</td></tr>")
+            html += QStringLiteral("<tr><td class=\"case\" width=\"25%\">%1</td><td>%2</td></tr>")
                         .arg(row[0].toHtmlEscaped(), row[1].toHtmlEscaped());
         }
     }
@@ -61,26 +45,47 @@ QString TableHtml(TNoun& noun) {
 
 } // namespace
 
-QString DeclensionSheetHtml(TNoun noun) {
-    const QString heading = VocabularyLine(noun).toHtmlEscaped();
-    return SheetDocument(QStringLiteral("<h1>%1</h1>").arg(heading) + TableHtml(noun));
+// The noun as a word list prints it: "urbs, urbis f.", "castra, castrorum
+// n. Pl." (nominative and genitive plural of a noun used only in the plural).
+QString NounLine(TNoun noun) {
+    const std::uint8_t first = noun.PluralOnly ? 6 : 1;
+    QString line = QString::fromStdString(GetNounForm(noun, first)) + QStringLiteral(", ") +
+                   QString::fromStdString(GetNounForm(noun, static_cast<std::uint8_t>(first + 1)));
+    switch (noun.Gender) {
+    case genderMasculine:
+        line += QStringLiteral(" m.");
+        break;
+    case genderFeminine:
+        line += QStringLiteral(" f.");
+        break;
+    case genderNeuter:
+        line += QStringLiteral(" n.");
+        break;
+    case genderUndetermined:
+        break;
+    }
+    return noun.PluralOnly ? line + QStringLiteral(" Pl.") : line;
 }
 
-QMimeData* DeclensionTableMimeData(TNoun noun) {
-    const QString heading = VocabularyLine(noun);
+QString DeclensionSheetHtml(TNoun noun, const QString& line) {
+    const QString word = line.isEmpty() ? NounLine(noun) : line;
+    return SheetDocument(SheetTitle(QStringLiteral("Deklination: ") + word) + TableHtml(noun));
+}
+
+QMimeData* DeclensionTableMimeData(TNoun noun, const QString& line) {
+    const QString heading = line.isEmpty() ? NounLine(noun) : line;
     QString text = heading + QStringLiteral("\n");
     for (const std::array<QString, 2>& row : Rows(noun)) {
         text += row[0] + QStringLiteral("\t") + row[1] + QStringLiteral("\n");
     }
     auto* mime = new QMimeData;
     mime->setText(text);
-    mime->setHtml(SheetDocument(QStringLiteral("<h2>%1</h2>").arg(heading.toHtmlEscaped()) +
-                                TableHtml(noun)));
+    mime->setHtml(SheetDocument(SheetSection(heading) + TableHtml(noun)));
     return mime;
 }
 
 std::string NounWord(TNoun noun) {
-    return GetNounForm(noun, 1);
+    return GetNounForm(noun, noun.PluralOnly ? 6 : 1);
 }
 
 } // namespace sermora

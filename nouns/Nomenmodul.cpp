@@ -3,6 +3,7 @@
 
 #include "grammar/Utf8.h"
 #include "nouns/Ausgabe3.h"
+#include "nouns/DeclensionSheet.h"
 #include "toolkit/ProgramWindows.h"
 #include "toolkit/VocabularyRow.h"
 
@@ -68,7 +69,7 @@ bool TNomenmodulform::StillFilled() const {
 void TNomenmodulform::DeclineNounClick() {
     if (StillFilled()) {
         TNoun noun = NounOf(Filled->Entry);
-        ShowForms(noun);
+        ShowForms(noun, Filled->Title);
         Vocabulary->ShowNote(Filled->Entry.Note);
         return;
     }
@@ -80,32 +81,42 @@ void TNomenmodulform::DeclineNounClick() {
     const TNounGender gender = CheckedGender();
     const TDeclClass declClass = DeclClassFor(CheckedClassButton(), gender);
     TNoun noun = CreateNoun(Form->NominativSing->text().toStdString(), genitive, gender, declClass);
-    ShowForms(noun);
+    ShowForms(noun, QString());
 }
 
-void TNomenmodulform::ShowForms(TNoun& noun) {
+void TNomenmodulform::ShowForms(TNoun& noun, const QString& title) {
     TAusgabeDeklination& output = *Windows.AusgabeDeklination;
     for (std::uint8_t number = 1; number <= FormCount; ++number) {
         output.ShowForm(number, GetNounForm(noun, number));
     }
+    output.ShowWord(title.isEmpty() ? NounLine(noun) : title);
     Shown = noun;
+    ShownTitle = title;
     // Both positions are those of the window frames.
     output.move(pos() + QPoint(OutputOffset, 0));
+    // In front again, also when it was open already behind this window;
+    // the pupil goes on typing here.
+    output.setAttribute(Qt::WA_ShowWithoutActivating);
     output.show();
-    // In front again and active, also when it was open already behind this
-    // window, as when it is first shown.
     output.raise();
-    output.activateWindow();
+    activateWindow();
 }
 
 void TNomenmodulform::VokabelButtonClick() {
     std::optional<TVocabularyEntry> read = Vocabulary->Read();
     if (!read) {
+        // The table no longer shows the word in the field.
+        Windows.AusgabeDeklination->hide();
         return;
     }
     TVocabularyEntry& entry = *read;
-    Form->NominativSing->setText(QString::fromStdString(entry.Nominative));
-    Form->GenitivSing->setText(QString::fromStdString(entry.Genitive));
+    const QString title = Vocabulary->Title(entry);
+    // A noun used only in the plural has no singular to show.
+    const std::string_view noSingular = NoForm;
+    Form->NominativSing->setText(
+        QString::fromStdString(entry.PluralOnly ? std::string(noSingular) : entry.Nominative));
+    Form->GenitivSing->setText(
+        QString::fromStdString(entry.PluralOnly ? std::string(noSingular) : entry.Genitive));
     // The class button that shows the line's class, and the line's gender;
     // without one, the gender that the class implies on these buttons
     // (a/o-declension, u-declension neuter), or none.
@@ -126,9 +137,11 @@ void TNomenmodulform::VokabelButtonClick() {
         Form->sexunknown->setChecked(true);
     }
     Vocabulary->ShowTaken(entry.Note);
-    Filled = TFilled{std::move(entry), Form->NominativSing->text(), Form->GenitivSing->text(),
-                     CheckedGender(), CheckedClassButton()};
+    Filled = TFilled{std::move(entry),          title,           Form->NominativSing->text(),
+                     Form->GenitivSing->text(), CheckedGender(), CheckedClassButton()};
     DeclineNounClick();
+    // The row keeps the cursor for the next line.
+    Form->Vokabel->setFocus();
 }
 
 void TNomenmodulform::GuessButtonClick() {

@@ -49,6 +49,9 @@ public:
     // The noun of the last declension, which the declension table shows;
     // null before the first.
     const TNoun* ShownNoun() const { return Shown ? &*Shown : nullptr; }
+    // Its vocabulary line as the table names it ("urbs, urbis f. – Stadt");
+    // empty for a noun typed into the fields.
+    QString ShownLine() const { return ShownTitle; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -63,6 +66,7 @@ private:
     // What the last vocabulary line put into the window.
     struct TFilled {
         TVocabularyEntry Entry;
+        QString Title;
         QString Nominative;
         QString Genitive;
         TNounGender Gender;
@@ -70,7 +74,9 @@ private:
     };
     // Whether the fields and buttons still hold what the line put there.
     bool StillFilled() const;
-    void ShowForms(TNoun& noun);
+    // Fills the table and shows it beside this window, which keeps the
+    // focus; `title` names the noun below the table (empty: its forms).
+    void ShowForms(TNoun& noun, const QString& title);
 
     TProgramWindows& Windows;
     std::unique_ptr<::Ui::TNomenmodulform> Form;
@@ -86,6 +92,7 @@ private:
     TVocabularyRow* Vocabulary = nullptr;
     std::optional<TFilled> Filled;
     std::optional<TNoun> Shown;
+    QString ShownTitle;
 };
 
 } // namespace sermora

@@ -9,7 +9,10 @@
 #include "ui_Antworteingabe.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QShowEvent>
+
+#include <algorithm>
 
 namespace sermora {
 
@@ -26,6 +29,8 @@ TQuestionWindow::TQuestionWindow(QWidget* parent, TStartPosition start)
     Form->setupUi(this);
     DeferLookSheets(this);
     FixClientArea();
+    DesignedSize = size();
+    DesignedVerdictHeight = Form->Correct->height();
     Form->RightAnswerPic->hide();
     Form->WrongAnswerPic->hide();
     Form->NextButton->hide();
@@ -61,6 +66,7 @@ void TQuestionWindow::Refresh() {
     Form->WrongAnswerPic->hide();
     Form->RightAnswerPic->hide();
     Form->Correct->clear();
+    FitVerdict();
     if (question == nullptr) {
         // No run: nothing to show and nothing to answer.
         Form->Question->clear();
@@ -84,7 +90,8 @@ void TQuestionWindow::Refresh() {
 }
 
 void TQuestionWindow::SubmitButtonClick() {
-    if (Form->Answer->text().isEmpty()) {
+    // Blanks alone are no answer: they cannot be seen.
+    if (Form->Answer->text().trimmed().isEmpty()) {
         Control().ForwardOne();
         return;
     }
@@ -105,6 +112,15 @@ void TQuestionWindow::ShowVerdict(bool right) {
     // shown, although the first answer is the one that counts.
     const TQuizRun& run = Control().Run();
     Form->Correct->setText(FromUtf8(VerdictText(*run.CurrentQuestion(), run.LastVerdict())));
+    FitVerdict();
+}
+
+void TQuestionWindow::FitVerdict() {
+    QLabel& verdict = *Form->Correct;
+    const int needed = verdict.text().isEmpty() ? 0 : verdict.heightForWidth(verdict.width());
+    const int extra = std::max(0, needed - DesignedVerdictHeight);
+    verdict.resize(verdict.width(), DesignedVerdictHeight + extra);
+    ResizeClientArea(DesignedSize + QSize(0, extra));
 }
 
 void TQuestionWindow::NextButtonClick() {

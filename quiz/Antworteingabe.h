@@ -62,10 +62,15 @@ protected:
 
 private:
     void ShowVerdict(bool right);
+    // Makes the verdict label as tall as its text needs, and the window
+    // taller by as much; a short verdict gets the designed sizes back.
+    void FitVerdict();
     void LoadPictures();
 
     std::unique_ptr<Ui::TFrageform> Form;
     bool PicturesLoaded = false;
+    QSize DesignedSize;
+    int DesignedVerdictHeight = 0;
 };
 
 // The verb quiz's question window.

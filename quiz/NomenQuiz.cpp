@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/NomenQuiz.h"
 
+#include "grammar/BasicVocabulary.h"
 #include "quiz/NomenQuizKontrolle.h"
 #include "quiz/QuizSheets.h"
 #include "quiz/SettingsControls.h"

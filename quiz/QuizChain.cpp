@@ -146,9 +146,8 @@ bool TQuizRun::CheckAnswer(std::string_view answer) {
     }
     TQuizQuestion& question = *CurrentQuestionPtr;
     const std::string given = CutToChars(answer, MaxQuizTextChars);
-    // Without leniency this is std::string equality, exactly "same length,
-    // same bytes in the same places": no trimming, no case folding, no
-    // normalisation.
+    // Without leniency this is equality of the bytes between the blanks at
+    // the ends: no case folding, no normalisation.
     Verdict = CheckAnswerText(given, question.CorrectAnswer, LenientCheck,
                               AskedVerbForm(question.QuestionText));
     if (question.GivenAnswer.empty()) {
@@ -197,8 +196,12 @@ std::string VerdictText(const TQuizQuestion& question, const TAnswerVerdict& ver
     if (verdict.Right) {
         return "Richtig!";
     }
-    return CutToChars("Falsch, die richtige Antwort lautet: " + question.CorrectAnswer,
-                      MaxQuizTextChars);
+    std::string text = "Falsch, die richtige Antwort lautet: " + question.CorrectAnswer;
+    if (verdict.SpellingOnly) {
+        text += ". Nur Längenzeichen oder Groß-/Kleinschreibung weichen ab – mit „Schreibweise "
+                "großzügig prüfen“ zählt das als richtig.";
+    }
+    return CutToChars(text, MaxQuizTextChars);
 }
 
 } // namespace sermora

@@ -108,9 +108,9 @@ public:
     void ToEnd();
 
     // Judges the first 255 characters of `answer` against the current
-    // question's CorrectAnswer: byte for byte (case, every blank and every
-    // byte count; nothing is trimmed or folded), or leniently in a lenient
-    // run. The first submission on a question is stored as its GivenAnswer
+    // question's CorrectAnswer: byte for byte but for the blanks at the ends
+    // (case, length marks and every other byte count), or leniently in a
+    // lenient run. The first submission on a question is stored as its GivenAnswer
     // and its verdict as IsCorrect; a later one is judged for the pupil to
     // see (LastVerdict) but changes neither. Returns the verdict; false,
     // storing nothing, when there is no run.
@@ -145,7 +145,8 @@ std::string QuestionCaption(const TQuizQuestion& question);
 std::string VerdictText(const TQuizQuestion& question);
 
 // The same for one submission's verdict: a right variant reads
-// "Richtig! (Schulform: laudaverunt)".
+// "Richtig! (Schulform: laudaverunt)"; a wrong answer that differs only in
+// length marks or case says so and names the lenient option.
 std::string VerdictText(const TQuizQuestion& question, const TAnswerVerdict& verdict);
 
 } // namespace sermora

@@ -20,18 +20,23 @@ QString Cell(const QString& text, const char* cssClass = nullptr) {
                     : QStringLiteral("<td>%1</td>").arg(text.toHtmlEscaped());
 }
 
-const QString WritingLine = QStringLiteral("____________________________________________");
+// Room for the answer in hand writing, beside the question.
+const QString WritingLine = QStringLiteral("________________________");
 
-QString Number(const TReviewRow& question) {
-    return QString::number(question.Number) + QStringLiteral(".");
+// The question's number in a narrow cell: a table as wide as the page
+// gives the rest of its width to the text.
+QString NumberCell(const TReviewRow& question, const char* cssClass = "") {
+    return QStringLiteral("<td width=\"6%\" class=\"%1\">%2.</td>")
+        .arg(QString::fromLatin1(cssClass))
+        .arg(question.Number);
 }
 
 } // namespace
 
 QString EvaluationSheetHtml(const TEvaluationTexts& numbers,
                             const std::vector<TReviewRow>& questions) {
-    QString body = QStringLiteral("<h1>Auswertung</h1>") + NameAndDateLines(true);
-    body += QStringLiteral("<table class=\"forms\" cellspacing=\"0\" cellpadding=\"3\">");
+    QString body = SheetTitle(QStringLiteral("Auswertung des Quiz")) + NameAndDateLines(true);
+    body += QStringLiteral("<table class=\"forms\" cellspacing=\"0\" cellpadding=\"5\">");
     const std::array<std::pair<const char*, QString>, 5> totals{{
         {"Fragen insgesamt:", numbers.Questions},
         {"davon beantwortet:", numbers.Answered},
@@ -45,14 +50,13 @@ QString EvaluationSheetHtml(const TEvaluationTexts& numbers,
     }
     body += QStringLiteral("</table>");
     if (!questions.empty()) {
-        body += QStringLiteral(
-            "<h2>Fragen</h2><table class=\"forms\" cellspacing=\"0\" cellpadding=\"3\">"
-            "<tr><th>Nr.</th><th>Frage</th><th>Antwort</th>"
-            "<th>richtige Antwort</th><th></th></tr>");
+        body += SheetSection(QStringLiteral("Fragen")) + FormsTableStart() +
+                QStringLiteral("<tr><th width=\"6%\">Nr.</th><th>Frage</th><th>Antwort</th>"
+                               "<th>richtige Antwort</th><th></th></tr>");
         for (const TReviewRow& q : questions) {
             const QString given =
                 q.Given.empty() ? QStringLiteral("–") : QString::fromStdString(q.Given);
-            body += QStringLiteral("<tr>") + Cell(Number(q)) +
+            body += QStringLiteral("<tr>") + NumberCell(q) +
                     Cell(QString::fromStdString(q.Question), "text") + Cell(given) +
                     Cell(QString::fromStdString(q.Expected)) +
                     Cell(QString::fromStdString(std::string(ReviewVerdictText(q.Verdict))),
@@ -65,21 +69,23 @@ QString EvaluationSheetHtml(const TEvaluationTexts& numbers,
 }
 
 QString WorksheetHtml(const QString& title, const std::vector<TReviewRow>& questions) {
-    QString body =
-        QStringLiteral("<h1>%1</h1>").arg(title.toHtmlEscaped()) + NameAndDateLines(false);
-    body += QStringLiteral("<table class=\"forms\" cellspacing=\"0\" cellpadding=\"3\">");
+    QString body = SheetTitle(title) + NameAndDateLines(false);
+    // Room above each line for hand writing.
+    body += QStringLiteral(
+        "<table class=\"forms\" width=\"100%\" cellspacing=\"0\" cellpadding=\"7\">");
     for (const TReviewRow& q : questions) {
-        // Question and writing line in one row: a page never parts them.
-        body += QStringLiteral("<tr>") + Cell(Number(q)) +
-                QStringLiteral("<td class=\"text\">%1<br>%2</td></tr>")
+        // Question and writing line on one line: Qt breaks a page inside
+        // a cell of two lines, which would part them.
+        body += QStringLiteral("<tr>") + NumberCell(q, "question") +
+                QStringLiteral("<td class=\"question\">%1</td><td class=\"line\">%2</td></tr>")
                     .arg(QString::fromStdString(q.Question).toHtmlEscaped(), WritingLine);
     }
     body += QStringLiteral("</table>");
-    body += QStringLiteral("<h1 class=\"newpage\">%1 – Lösungen</h1>").arg(title.toHtmlEscaped());
-    body += QStringLiteral("<table class=\"forms\" cellspacing=\"0\" cellpadding=\"3\">");
+    body += SheetTitle(title + QStringLiteral(" – Lösungen"), true);
+    body += FormsTableStart();
     for (const TReviewRow& q : questions) {
-        body += QStringLiteral("<tr>") + Cell(Number(q)) +
-                Cell(QString::fromStdString(q.Expected)) + QStringLiteral("</tr>");
+        body += QStringLiteral("<tr>") + NumberCell(q) + Cell(QString::fromStdString(q.Expected)) +
+                QStringLiteral("</tr>");
     }
     return SheetDocument(body + QStringLiteral("</table>"));
 }

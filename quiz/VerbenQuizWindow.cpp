@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/VerbenQuizWindow.h"
 
+#include "grammar/BasicVocabulary.h"
 #include "quiz/QuizSheets.h"
 #include "quiz/Quizkontrolle.h"
 #include "quiz/SettingsControls.h"

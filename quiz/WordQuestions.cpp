@@ -69,13 +69,14 @@ std::size_t ClassBoxOf(TConjugation conjugation) {
     return VerbClassCount;
 }
 
-std::vector<TVocabularyEntry> ReadLines(std::span<const std::string_view> lines) {
-    std::vector<TVocabularyEntry> entries;
-    entries.reserve(lines.size());
-    for (std::string_view line : lines) {
-        entries.push_back(ReadVocabularyLine(line));
-    }
-    return entries;
+// The case numbers (0 to 9, as NounQuestionText counts them) asked of a
+// noun: all ten, or of a noun used only in the plural the genitive to the
+// ablative plural.
+constexpr std::size_t FirstPluralCase = 5;
+constexpr std::size_t FirstPluralOnlyCase = FirstPluralCase + 1;
+
+std::size_t CasesAsked(const TVocabularyEntry& entry) {
+    return entry.PluralOnly ? NounCaseCount - FirstPluralOnlyCase : NounCaseCount;
 }
 
 // The question number within the whole list: the word it falls into.
@@ -83,32 +84,6 @@ std::size_t WordOf(const std::vector<std::size_t>& ends, std::size_t number) {
     return static_cast<std::size_t>(std::upper_bound(ends.begin(), ends.end(), number) -
                                     ends.begin());
 }
-
-// The line without blanks at either end: ASCII blanks and no-break spaces,
-// as the reader counts them.
-std::string_view Trimmed(std::string_view line) {
-    constexpr std::string_view NoBreakSpace = "\xC2\xA0";
-    const auto blank = [](char c) {
-        return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-    };
-    for (bool trimmed = true; trimmed && !line.empty();) {
-        trimmed = false;
-        if (blank(line.front()) || blank(line.back())) {
-            line = blank(line.front()) ? line.substr(1) : line.substr(0, line.size() - 1);
-            trimmed = true;
-        } else if (line.starts_with(NoBreakSpace)) {
-            line.remove_prefix(NoBreakSpace.size());
-            trimmed = true;
-        } else if (line.ends_with(NoBreakSpace)) {
-            line.remove_suffix(NoBreakSpace.size());
-            trimmed = true;
-        }
-    }
-    return line;
-}
-
-// Lines are named in the hint with at most this many characters.
-constexpr std::size_t QuotedChars = 40;
 
 } // namespace
 
@@ -131,16 +106,6 @@ std::size_t TDrawWithoutRepetition::Next(TRandom& random) {
     Moved[place] = at(Drawn);
     ++Drawn;
     return number;
-}
-
-const std::vector<TVocabularyEntry>& BasicVerbEntries() {
-    static const std::vector<TVocabularyEntry> entries = ReadLines(BasicVerbLines());
-    return entries;
-}
-
-const std::vector<TVocabularyEntry>& BasicNounEntries() {
-    static const std::vector<TVocabularyEntry> entries = ReadLines(BasicNounLines());
-    return entries;
 }
 
 std::size_t NounGroupOf(TDeclClass declClass) {
@@ -255,9 +220,10 @@ TNounWordQuestions::TNounWordQuestions(std::span<const TVocabularyEntry> entries
         const std::size_t group = NounGroupOf(entry.DeclClass);
         if (group < NounGroupCount && choices.Groups[group] && seen.insert(entry.Headword).second) {
             Words.push_back(&entry);
+            Ends.push_back((Ends.empty() ? 0 : Ends.back()) + CasesAsked(entry));
         }
     }
-    Draws = TDrawWithoutRepetition(Words.size() * NounCaseCount);
+    Draws = TDrawWithoutRepetition(Ends.empty() ? 0 : Ends.back());
 }
 
 std::string TNounWordQuestions::Shortage() const {
@@ -275,8 +241,10 @@ std::unique_ptr<TQuizQuestion> TNounWordQuestions::Next(TQuizQuestion* prev, TRa
         return nullptr;
     }
     const std::size_t number = Draws.Next(random);
-    const TVocabularyEntry& entry = *Words[number / NounCaseCount];
-    const std::size_t caseNumber = number % NounCaseCount;
+    const std::size_t word = WordOf(Ends, number);
+    const TVocabularyEntry& entry = *Words[word];
+    const std::size_t within = number - (word == 0 ? 0 : Ends[word - 1]);
+    const std::size_t caseNumber = entry.PluralOnly ? FirstPluralOnlyCase + within : within;
     TNoun noun = NounOf(entry);
 
     auto question = std::make_unique<TQuizQuestion>();
@@ -285,43 +253,6 @@ std::unique_ptr<TQuizQuestion> TNounWordQuestions::Next(TQuizQuestion* prev, TRa
         CutToChars(GetNounForm(noun, static_cast<std::uint8_t>(caseNumber + 1)), MaxQuizTextChars);
     question->QuestionText = NounQuestionText(caseNumber, entry.Headword);
     return question;
-}
-
-TWordList ReadWordList(std::string_view text, TVocabularyKind kind) {
-    TWordList list;
-    std::string refusals;
-    std::size_t lineNumber = 0;
-    while (!text.empty() || lineNumber == 0) {
-        ++lineNumber;
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        const std::string_view line = Trimmed(text.substr(0, end));
-        text.remove_prefix(std::min(end + 1, text.size()));
-        if (line.empty()) {
-            continue;
-        }
-        TVocabularyEntry entry = ReadVocabularyLine(line);
-        std::string why;
-        if (entry.Kind == kind) {
-            list.Usable.push_back(std::move(entry));
-            continue;
-        }
-        if (entry.Kind == TVocabularyKind::Refused) {
-            why = entry.Message;
-        } else if (entry.Kind == TVocabularyKind::Noun) {
-            why = "Das ist ein Substantiv; diese Liste ist für Verben.";
-        } else {
-            why = "Das ist ein Verb; diese Liste ist für Substantive.";
-        }
-        refusals += "\nZeile " + std::to_string(lineNumber) + " (";
-        refusals += std::string(FirstChars(line, QuotedChars));
-        refusals += CharCount(line) > QuotedChars ? "…): " : "): ";
-        refusals += why;
-    }
-    const std::size_t usable = list.Usable.size();
-    list.Hint =
-        usable == 1 ? "1 Zeile verwendbar." : std::to_string(usable) + " Zeilen verwendbar.";
-    list.Hint += refusals;
-    return list;
 }
 
 } // namespace sermora

@@ -50,10 +50,6 @@ private:
     std::unordered_map<std::size_t, std::size_t> Moved;
 };
 
-// The entries of the basic vocabulary, read once on first use.
-const std::vector<TVocabularyEntry>& BasicVerbEntries();
-const std::vector<TVocabularyEntry>& BasicNounEntries();
-
 // The declension group box that admits a noun of this class: ao = 1 to 4,
 // e = 5, u = 6 and 7, k = 8 to 10, m = 11, i = 12 and 13. NounGroupCount
 // for a class outside these.
@@ -95,7 +91,8 @@ private:
 
 // The noun questions that the group boxes allow over `entries` (only Noun
 // entries count; `entries` must outlive this): every case of every
-// admitted noun.
+// admitted noun; of a noun used only in the plural, the plural cases but
+// its nominative, which the question names.
 class TNounWordQuestions {
 public:
     TNounWordQuestions(std::span<const TVocabularyEntry> entries, const TNounQuizChoices& choices);
@@ -108,16 +105,8 @@ public:
 private:
     std::size_t NounCount = 0;
     std::vector<const TVocabularyEntry*> Words;
+    std::vector<std::size_t> Ends; // per word: questions up to and including it
     TDrawWithoutRepetition Draws{0};
 };
-
-// An own list as the list window reads it: the lines usable in a quiz of
-// `kind` (Verb or Noun), and a German text that says how many lines are
-// usable and names each line that is not, with the reader's message.
-struct TWordList {
-    std::vector<TVocabularyEntry> Usable;
-    std::string Hint;
-};
-TWordList ReadWordList(std::string_view text, TVocabularyKind kind);
 
 } // namespace sermora

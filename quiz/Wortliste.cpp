@@ -2,6 +2,7 @@
 #include "quiz/Wortliste.h"
 
 #include "grammar/Utf8.h"
+#include "grammar/WordList.h"
 #include "quiz/WordQuestions.h"
 
 #include "ui_Wortliste.h"

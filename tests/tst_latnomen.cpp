@@ -35,6 +35,8 @@ private Q_SLOTS:
     void cuts();
     void guess_data();
     void guess();
+    void pluralOnly_data();
+    void pluralOnly();
 };
 
 // Texts travel as QByteArray so that multi-byte and stray bytes pass as is.
@@ -598,6 +600,45 @@ void TestLatNomen::guess() {
     QFETCH(int, expected);
     const TNoun noun = Noun(nominative, genitive, undeterminedClass, gender);
     QCOMPARE(int(GuessDeclClass(noun)), expected);
+}
+
+// Nouns used only in the plural: no singular form, and the plural from the
+// genitive plural's stem and the class's table.
+void TestLatNomen::pluralOnly_data() {
+    QTest::addColumn<QByteArray>("nominative");
+    QTest::addColumn<QByteArray>("genitive");
+    QTest::addColumn<int>("declClass");
+    QTest::addColumn<QByteArray>("forms"); // form numbers 1 to 10
+    const QByteArray none = "\u2014 \u2014 \u2014 \u2014 \u2014 ";
+    // clang-format off
+    QTest::newRow("a") << QByteArray("divitiae") << QByteArray("divitiarum") << 1 << none + "divitiae divitiarum divitiis divitias divitiis";
+    QTest::newRow("o masculine") << QByteArray("liberi") << QByteArray("liberorum") << 2 << none + "liberi liberorum liberis liberos liberis";
+    QTest::newRow("o neuter") << QByteArray("castra") << QByteArray("castrorum") << 4 << none + "castra castrorum castris castra castris";
+    QTest::newRow("u") << QByteArray("Idus") << QByteArray("Iduum") << 6 << none + "Idus Iduum Idibus Idus Idibus";
+    QTest::newRow("consonant") << QByteArray("maiores") << QByteArray("maiorum") << 8 << none + "maiores maiorum maioribus maiores maioribus";
+    QTest::newRow("mixed") << QByteArray("manes") << QByteArray("manium") << 11 << none + "manes manium manibus manes manibus";
+    QTest::newRow("i neuter") << QByteArray("moenia") << QByteArray("moenium") << 13 << none + "moenia moenium moenibus moenia moenibus";
+    QTest::newRow("genitive of another class") << QByteArray("castra") << QByteArray("castrarum") << 13 << none + "castra castrarum Deklination? Deklination? Deklination?";
+    QTest::newRow("capitals") << QByteArray("IDUS") << QByteArray("IDUUM") << 6 << none + "IDUS IDUUM IDibus IDus IDibus";
+    QTest::newRow("no class") << QByteArray("arma") << QByteArray("armorum") << 255 << none + "arma armorum Deklination? Deklination? Deklination?";
+    // clang-format on
+}
+
+void TestLatNomen::pluralOnly() {
+    QFETCH(QByteArray, nominative);
+    QFETCH(QByteArray, genitive);
+    QFETCH(int, declClass);
+    QFETCH(QByteArray, forms);
+    TNoun noun = CreatePluralOnlyNoun(Bytes(nominative), Bytes(genitive), genderNeuter,
+                                      static_cast<TDeclClass>(declClass));
+    QVERIFY(noun.PluralOnly);
+    for (int round = 0; round < 2; ++round) {
+        QByteArrayList built;
+        for (int form = 1; form <= 10; ++form) {
+            built << QByteArray::fromStdString(Form(noun, form));
+        }
+        QCOMPARE(built.join(' '), forms);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestLatNomen)

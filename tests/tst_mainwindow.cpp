@@ -8,6 +8,7 @@
 #include "app/MenuImages.h"
 #include "app/Program.h"
 #include "grammar/Random.h"
+#include "tests/WindowLookup.h"
 #include "toolkit/ProgramWindows.h"
 
 #include <QAbstractItemView>
@@ -112,12 +113,16 @@ private:
     TMainWindowForm* Main() const { return App->windows().MainWindowForm; }
 
     // A window of the program by object name: the main window, one of the
-    // windows it owns, or the help viewer.
+    // windows it owns (the About box, the help viewer) or a window of its
+    // own (modules, tables, quizzes).
     QWidget* Window(const QString& name) const {
         if (name == Main()->objectName()) {
             return Main();
         }
-        return Main()->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+        if (auto* child = Main()->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)) {
+            return child;
+        }
+        return testing::Window(name);
     }
 
     QWidget* Viewer() const { return Window(QStringLiteral("HelpViewer")); }
@@ -218,14 +223,14 @@ private Q_SLOTS:
                                           << QString::fromUtf8(german) << remark;
         };
         row(1, "Carpe diem!", true, "Nutze den Tag!", false);
-        row(2, "Cogito ego sum.", true, "Ich denke, also bin ich.", false);
+        row(2, "Cogito, ergo sum.", true, "Ich denke, also bin ich.", false);
         row(3, "Altius, citius, fortius! (ludis Graecorum)", false, "Hoeher, schneller, weiter!",
             false);
         row(4, "Pensa? Canis meus id comedit!", false, "Hausaufgaben? Die hat mein Hund gegessen!",
             false);
-        row(5, "Irrare humanum est.", true, "Irren ist menschlich.", false);
+        row(5, "Errare humanum est.", true, "Irren ist menschlich.", false);
         row(6, "Veni, vidi, vici.", true, "Ich kam, sah und siegte.", true);
-        row(7, "Vir sapit qui pauca locet.", false, "Ein schlauer Mensch redet wenig.", false);
+        row(7, "Vir sapit qui pauca loquitur.", false, "Ein schlauer Mensch redet wenig.", false);
         row(8, "Alea iacta est.", true,
             "Die Wuerfel sind gefallen. (Nachdem er den Rubicon ueberquert hatte.)", false);
         row(9, "Latina est omnium linguarum.", false, "Latein ist in allen Sprachen.", false);
@@ -235,7 +240,7 @@ private Q_SLOTS:
         row(12, "Frater magnus te observat.", true,
             "Big Brother is watching you. (in seinem Buch 1984)", false);
         row(13, "Vis tecum sit.", false, "Möge die Macht mit dir sein. (Star Wars)", false);
-        row(14, "Dives adiuvant eis, ipsis adiuvant.", true,
+        row(14, "Di eos adiuvant, qui se ipsos adiuvant.", true,
             "Die Goetter helfen denen, die sich selbst helfen.", false);
         row(15, "Ora et labora", false, "Bete und arbeite! (Leitspruch der Benediktinermoenche)",
             false);
@@ -674,6 +679,32 @@ private Q_SLOTS:
         QVERIFY(Main()->isVisible());
     }
 
+    // The module, table and quiz windows are windows of their own, not
+    // children of the main window that the window manager keeps above it:
+    // the main window comes to their front.
+    void mainWindowComesToTheFront_data() {
+        QTest::addColumn<QString>("window");
+        for (const char* name :
+             {"TVerbmodul", "TAusgabeAktiv", "TAusgabePassiv", "TNomenmodulform",
+              "TAusgabeDeklination", "TVerbenQuiz", "TQuizEinstellungen", "TQuizcontrol",
+              "TFrageform", "TNounQuizControl", "TFrageform2", "TAuswertungsForm"}) {
+            QTest::newRow(name) << name;
+        }
+    }
+
+    void mainWindowComesToTheFront() {
+        QFETCH(QString, window);
+        QWidget* shown = Window(window);
+        QVERIFY(shown != nullptr);
+        QCOMPARE(shown->parentWidget(), nullptr);
+        // A dialog without a parent is marked on X11 as belonging to the
+        // whole program, which window managers keep above the main window.
+        QCOMPARE(shown->windowType(), Qt::Window);
+        Activate(shown);
+        Activate(Main());
+        QVERIFY(shown->isVisible());
+    }
+
     void showingAVisibleWindowChangesNothing_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("edit"); // empty: none to type into
@@ -735,7 +766,10 @@ private Q_SLOTS:
         QTRY_VERIFY(QApplication::activeWindow() == shown);
         QVERIFY(shown->isVisible());
         QCOMPARE(shown->pos(), place);
-        QCOMPARE(Main()->findChildren<QWidget*>(window).size(), 1);
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        QCOMPARE(std::count_if(windows.begin(), windows.end(),
+                               [&](const QWidget* w) { return w->objectName() == window; }),
+                 1);
         if (field != nullptr) {
             QCOMPARE(field->text(), QStringLiteral("laud"));
         }

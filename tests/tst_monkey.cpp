@@ -11,6 +11,7 @@
 // same walk. A failure names the seed, the step and the last actions.
 
 #include "app/Program.h"
+#include "grammar/BasicVocabulary.h"
 #include "grammar/Utf8.h"
 #include "quiz/Auswertung.h"
 #include "quiz/NomenQuiz.h"
@@ -56,6 +57,7 @@
 #include <memory>
 #include <random>
 #include <set>
+#include <string_view>
 
 using namespace sermora;
 using testing::Window;
@@ -1247,7 +1249,7 @@ void TMonkey::AnswerQuestion(const TQuiz& quiz, int how) {
     }
     const QString right = QString::fromStdString(question->CorrectAnswer);
     const QString text = how == 0   ? right
-                         : how == 1 ? right + " "
+                         : how == 1 ? right + "x"
                          : how == 2 ? QString()
                                     : RandomText();
     if (answer->isEnabled()) {
@@ -1478,7 +1480,10 @@ void TMonkey::CheckSettings(QStringList& faults) const {
                 checked << QString::fromLatin1(name);
             }
         }
-        if (checked.size() != 1) {
+        // An irregular verb's line leaves the conjugation classes unchecked:
+        // it belongs to none of them.
+        const bool noneAllowed = group.Window == std::string_view("TVerbmodul");
+        if (checked.size() > 1 || (checked.isEmpty() && !noneAllowed)) {
             faults << QStringLiteral("%1: radio buttons checked: [%2]")
                           .arg(QLatin1String(group.Window), checked.join(", "));
         }

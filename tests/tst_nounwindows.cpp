@@ -123,7 +123,8 @@ private Q_SLOTS:
     void shortGenitiveDoesNothing();
     void placement_data();
     void placement();
-    void declineAgainBringsTableToFront();
+    void tableNamesTheWordAndLeavesTheFocus_data();
+    void tableNamesTheWordAndLeavesTheFocus();
     void closingHidesTable();
 
     void guess_data();
@@ -189,7 +190,7 @@ void TestNounWindows::outputLabels() {
     QCOMPARE(label->font().pixelSize(), pixelSize);
     QCOMPARE(label->font().bold(), bold);
     QCOMPARE(label->palette().color(QPalette::WindowText), colour);
-    QVERIFY(QRect(0, 0, 191, 219).contains(label->geometry()));
+    QVERIFY(QRect(0, 0, 191, 243).contains(label->geometry()));
     if (pos.x() == 96) {
         // Typed words are shown as they are, never read as markup.
         QCOMPARE(label->textFormat(), Qt::PlainText);
@@ -260,7 +261,7 @@ void TestNounWindows::windowFrames_data() {
     QTest::addColumn<int>("helpContext");
     QTest::addColumn<bool>("centred");
     QTest::newRow("input") << Input << "Substantive" << QSize(382, 256) << 22 << true;
-    QTest::newRow("table") << Output << "Deklination" << QSize(191, 219) << 23 << false;
+    QTest::newRow("table") << Output << "Deklination" << QSize(191, 243) << 23 << false;
 }
 
 void TestNounWindows::windowFrames() {
@@ -535,13 +536,43 @@ void TestNounWindows::placement() {
     QTRY_COMPARE(Window(Output)->pos(), output);
 }
 
-void TestNounWindows::declineAgainBringsTableToFront() {
+void TestNounWindows::tableNamesTheWordAndLeavesTheFocus_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    // What the table says below its forms.
+    QTest::addColumn<QString>("word");
+    QTest::newRow("Los geht's... by Enter") << "GenitivSing"
+                                            << "servi"
+                                            << "servus, servi m.";
+    QTest::newRow("Übernehmen by Enter") << "Vokabel" << QString::fromUtf8("urbs, urbis f.: Stadt")
+                                         << QString::fromUtf8("urbs, urbis f. – Stadt");
+    QTest::newRow("Übernehmen, plural only")
+        << "Vokabel" << QString::fromUtf8("castra, castrōrum n. Pl.: Lager")
+        << QString::fromUtf8("castra, castrōrum n. Pl. – Lager");
+}
+
+// The table comes to the front, but the pupil goes on typing in the input
+// window: it stays active, and the field keeps the cursor.
+void TestNounWindows::tableNamesTheWordAndLeavesTheFocus() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, word);
     EnterNoun("servus", "servi", "SexMale", "aoDekl");
     QTest::keyClick(Edit("GenitivSing"), Qt::Key_Return);
     Window(Input)->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), Window(Input));
-    QTest::keyClick(Edit("GenitivSing"), Qt::Key_Return);
-    QTRY_COMPARE(QApplication::activeWindow(), Window(Output));
+    QLineEdit* edit = Edit(qPrintable(field));
+    TypeInto(edit, text);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Return);
+    QVERIFY(Window(Output)->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), Window(Input));
+    QCOMPARE(Window(Input)->focusWidget(), edit);
+    auto* label = Control<QLabel>(Output, "Wort");
+    QCOMPARE(label->text(), word);
+    // Never cut off: a long word wraps, and the window grows downward.
+    QVERIFY(label->heightForWidth(label->width()) <= label->height());
+    QVERIFY(label->geometry().bottom() < Window(Output)->height());
 }
 
 void TestNounWindows::closingHidesTable() {
@@ -709,6 +740,20 @@ void TestNounWindows::vocabularyLine_data() {
     row("long nonsense", "mare, maris n.", wide.constData(), false, {},
         "mare, maris, mari, mare, mari, maria, marium, maribus, maria, maribus", "Verstanden");
     row("verb", "urbs, urbis f.", "laudare, laudo, laudavi, laudatum", true, {}, urbs, "Verb");
+    // Used only in the plural: no singular in the fields or the table.
+    const char* castra = "—, —, —, —, —, castra, castrorum, castris, castra, castris";
+    row("plural only", "", "castra, castrōrum n. Pl.: Lager", false,
+        {"—", "—", "SexNeutral", "aoDekl"}, castra, "");
+    row("plural only again", "", "castra, castrorum n. Pl.", true,
+        {"—", "—", "SexNeutral", "aoDekl"}, castra, "");
+    row("plural only, gender from the class", "", "moenia, moenium Pl.", false,
+        {"—", "—", "SexNeutral", "iDekl"},
+        "—, —, —, —, —, moenia, moenium, moenibus, moenia, moenibus", "");
+    // What the reader cannot place, it says so with examples of nouns.
+    row("mark not placed", "urbs, urbis f.", "castra, castrorum n. Plx.", false, {}, urbs,
+        "Das Programm konnte „castrorum n. Plx.“ nicht einordnen. Erwartet sind lateinische "
+        "Formen aus Buchstaben (auch mit Längenzeichen wie ā), durch Kommas getrennt, zum "
+        "Beispiel „urbs, urbis f.“ oder „castra, castrorum n. Pl.“.");
 }
 
 void TestNounWindows::vocabularyLine() {
@@ -738,7 +783,9 @@ void TestNounWindows::vocabularyLine() {
         QTest::mouseClick(Control<QPushButton>(Input, "DeclineNoun"), Qt::LeftButton);
     }
     QCOMPARE(fieldsShown(), fields.isEmpty() ? fieldsBefore : fields);
-    QVERIFY(Window(Output)->isVisible());
+    // A refused line leaves the fields and hides the table of the word
+    // before, until "Los geht's..." shows it again.
+    QCOMPARE(Window(Output)->isVisible(), !fields.isEmpty() || again);
     QCOMPARE(ShownForms(), forms);
     QCOMPARE(label->text().isEmpty(), hint.isEmpty());
     QVERIFY2(label->text().contains(hint), qPrintable(label->text()));

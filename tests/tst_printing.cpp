@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every kind of sheet written as PDF and read back with pdftotext: the
+// Every kind of sheet written as PDF and read back with pdftotext: titles
+// and headings in legible sizes on an A4 page with 2 cm margins, the
 // tables hold every form, the worksheet every question and then, from a new
 // page on, every answer in the same order, the evaluation its numbers.
 
@@ -68,6 +69,43 @@ QString PdfText(const QString& file) {
     return text;
 }
 
+// The smallest height in points of the word `word` wherever it stands on
+// the PDF's pages, and the smallest distance of its left edge from the
+// page's; -1 when it is not there.
+struct TWordBox {
+    double Height = -1;
+    double Left = -1;
+};
+
+TWordBox SmallestBox(const QString& file, const QString& word) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), file,
+                   QStringLiteral("-")});
+    if (!process.waitForFinished(20000) || process.exitCode() != 0) {
+        return {};
+    }
+    static const QRegularExpression box(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" "
+                       "yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    TWordBox smallest;
+    for (const QRegularExpressionMatch& m :
+         box.globalMatch(QString::fromUtf8(process.readAllStandardOutput()))) {
+        if (m.captured(4) != word) {
+            continue;
+        }
+        const double height = m.captured(3).toDouble() - m.captured(2).toDouble();
+        if (smallest.Height < 0 || height < smallest.Height) {
+            smallest.Height = height;
+        }
+        const double left = m.captured(1).toDouble();
+        if (smallest.Left < 0 || left < smallest.Left) {
+            smallest.Left = left;
+        }
+    }
+    return smallest;
+}
+
 // The first of `texts` (each a whole word or words) that is not found after
 // the one before it in `text`; empty when all are there in this order.
 QString MissingInOrder(const QString& text, const QStringList& texts) {
@@ -111,23 +149,48 @@ private:
 
 void TestPrinting::sheetPdf_data() {
     QTest::addColumn<QString>("sheet");
-    // 0 for the tables; otherwise the questions of the worksheet or the
-    // evaluation's run.
+    // 0 for the tables (1 for the table of an irregular verb's line);
+    // otherwise the questions of the worksheet or the evaluation's run.
     QTest::addColumn<int>("questions");
     // A line that "Kopieren" puts on the clipboard as text.
     QTest::addColumn<QString>("copied");
+    // A word of the title, which a teacher reads from afar; words of the
+    // section headings, at least as large as the text; a word of the text.
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("headings");
+    QTest::addColumn<QString>("text");
     QTest::newRow("verb table") << "verb" << 0
-                                << "1. Sg.\tlaudo\tlaudem\tlaudabam\tlaudarem\tlaudabo";
-    QTest::newRow("declension table") << "noun" << 0 << "Genitiv\turbis";
-    QTest::newRow("verb worksheet of 99 questions") << "verb worksheet" << 99 << QString();
-    QTest::newRow("noun worksheet") << "noun worksheet" << 7 << QString();
-    QTest::newRow("evaluation") << "evaluation" << 12 << QString();
+                                << "1. Sg.\tlaudo\tlaudem\tlaudabam\tlaudarem\tlaudabo"
+                                << "Konjugation:" << QStringList{"Aktiv", "Passiv", "Präsens"}
+                                << "laudo";
+    QTest::newRow("verb table from a line")
+        << "verb line" << 0 << "1. Sg.\ttrado\ttradam\ttradebam\ttraderem\ttradam"
+        << "Konjugation:" << QStringList{"Aktiv", "Passiv"} << "trado";
+    // 1: the irregular verb.
+    QTest::newRow("irregular verb table") << "verb line" << 1 << "unregelmäßiges Verb"
+                                          << "Konjugation:" << QStringList{"Aktiv"} << "absum";
+    QTest::newRow("declension table")
+        << "noun" << 0 << "Genitiv\turbis"
+        << "Deklination:" << QStringList{"Singular", "Plural"} << "urbi";
+    QTest::newRow("declension table, plural only")
+        << "plural noun" << 0 << "Genitiv\t—"
+        << "Deklination:" << QStringList{"Singular", "Plural"} << "castris";
+    QTest::newRow("verb worksheet of 99 questions")
+        << "verb worksheet" << 99 << QString() << "Lateinische" << QStringList{"Lösungen"}
+        << "Name:";
+    QTest::newRow("noun worksheet") << "noun worksheet" << 7 << QString() << "Lateinische"
+                                    << QStringList{"Lösungen"} << "Name:";
+    QTest::newRow("evaluation") << "evaluation" << 12 << QString() << "Auswertung"
+                                << QStringList{"Fragen"} << "Zensur:";
 }
 
 void TestPrinting::sheetPdf() {
     QFETCH(QString, sheet);
     QFETCH(int, questions);
     QFETCH(QString, copied);
+    QFETCH(QString, title);
+    QFETCH(QStringList, headings);
+    QFETCH(QString, text);
     Program program(4711);
     TProgramWindows& windows = program.windows();
 
@@ -148,6 +211,29 @@ void TestPrinting::sheetPdf() {
                 << "a-Konjugation"
                 << "Aktiv";
         inOrder << "Passiv";
+    } else if (sheet == QLatin1String("verb line")) {
+        // A line names the verb on the sheet as typed; an irregular verb
+        // has neither stems nor a class there.
+        const bool irregular = questions == 1;
+        Type("TVerbmodul", "Vokabel",
+             irregular ? QStringLiteral("abesse, absum, āfuī: abwesend sein")
+                       : QStringLiteral("trādere, trādō, trādidī, trāditum: übergeben"));
+        Control<QPushButton>("TVerbmodul", "VokabelButton")->click();
+        html = windows.AusgabeAktiv->SheetHtml();
+        if (irregular) {
+            inOrder << "Konjugation: abesse, absum, āfuī – abwesend sein"
+                    << "unregelmäßiges Verb"
+                    << "afuisti";
+            absent << "Stämme"
+                   << "konsonantische"
+                   << "Passiv";
+        } else {
+            inOrder << "Konjugation: trādere, trādō, trādidī, trāditum – übergeben"
+                    << "trad-, tradid-, tradit-"
+                    << "konsonantische Konjugation"
+                    << "tradidisti"
+                    << "traditi essemus";
+        }
     } else if (sheet == QLatin1String("noun")) {
         Type("TNomenmodulform", "NominativSing", "urbs");
         Type("TNomenmodulform", "GenitivSing", "urbis");
@@ -169,6 +255,20 @@ void TestPrinting::sheetPdf() {
                 << "urbibus"
                 << "urbes"
                 << "urbibus";
+    } else if (sheet == QLatin1String("plural noun")) {
+        Type("TNomenmodulform", "Vokabel", "castra, castrōrum n. Pl.: Lager");
+        Control<QPushButton>("TNomenmodulform", "VokabelButton")->click();
+        html = windows.AusgabeDeklination->SheetHtml();
+        QCOMPARE(windows.AusgabeDeklination->PdfName(), QStringLiteral("castra.pdf"));
+        inOrder << "castra, castrōrum n. Pl. – Lager"
+                << "Singular"
+                << "—"
+                << "Plural"
+                << "castra"
+                << "castrorum"
+                << "castris"
+                << "castra"
+                << "castris";
     } else {
         const bool verbs = sheet == QLatin1String("verb worksheet");
         if (verbs) {
@@ -225,7 +325,7 @@ void TestPrinting::sheetPdf() {
     }
 
     if (!copied.isEmpty()) {
-        QWidget* table = sheet == QLatin1String("verb")
+        QWidget* table = sheet.startsWith(QLatin1String("verb"))
                              ? static_cast<QWidget*>(windows.AusgabeAktiv)
                              : static_cast<QWidget*>(windows.AusgabeDeklination);
         table->findChild<QAction*>(QStringLiteral("CopyAction"))->trigger();
@@ -240,18 +340,29 @@ void TestPrinting::sheetPdf() {
         QFile::copy(file, qEnvironmentVariable("SERMORA_KEEP_PDF") + '/' + QTest::currentDataTag() +
                               QStringLiteral(".pdf"));
     }
-    const QString text = PdfText(file);
-    QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
-    QCOMPARE(MissingInOrder(text, inOrder), QString());
+    // Word boxes are about 1.1 times the type size: a 16-point title, 11 to
+    // 13 points of text, headings no smaller than the text; the text starts
+    // about 2 cm (57 points) from the page's left edge.
+    const TWordBox titleBox = SmallestBox(file, title);
+    const TWordBox textBox = SmallestBox(file, text);
+    QVERIFY2(titleBox.Height >= 16.5 && titleBox.Height <= 20, qPrintable(title));
+    QVERIFY2(textBox.Height >= 12 && textBox.Height <= 14.5, qPrintable(text));
+    QVERIFY2(titleBox.Left >= 50 && titleBox.Left <= 62, qPrintable(title));
+    for (const QString& heading : headings) {
+        QVERIFY2(SmallestBox(file, heading).Height >= textBox.Height - 0.1, qPrintable(heading));
+    }
+    const QString pdfText = PdfText(file);
+    QVERIFY2(!pdfText.isEmpty(), "pdftotext read nothing");
+    QCOMPARE(MissingInOrder(pdfText, inOrder), QString());
     if (sheet == QLatin1String("verb")) {
         for (const QString& form : QString::fromLatin1(LaudareForms).split(u',')) {
-            QVERIFY2(MissingInOrder(text, {form}).isEmpty(), qPrintable(form));
+            QVERIFY2(MissingInOrder(pdfText, {form}).isEmpty(), qPrintable(form));
         }
         // Both voices on one page.
-        QVERIFY(!text.trimmed().contains(u'\f'));
+        QVERIFY(!pdfText.trimmed().contains(u'\f'));
     }
     for (const QString& wrong : absent) {
-        QVERIFY2(!text.contains(wrong), qPrintable(wrong));
+        QVERIFY2(!pdfText.contains(wrong), qPrintable(wrong));
     }
 }
 

@@ -3,6 +3,8 @@
 // and lenient), the percentages, the school grade, the review and the
 // repeat run, and both question generators.
 
+#include "grammar/BasicVocabulary.h"
+#include "grammar/WordList.h"
 #include "quiz/Grading.h"
 #include "quiz/NounQuestions.h"
 #include "quiz/QuizChain.h"
@@ -300,8 +302,9 @@ private Q_SLOTS:
         const QString lauda = QString("laud") + QChar(0x101);
         // clang-format off
         QTest::newRow("exact") << "captus sum" << "captus sum" << true << "captus sum";
-        QTest::newRow("trailing blank") << "laudo" << "laudo " << false << "laudo ";
-        QTest::newRow("leading blank") << "laudo" << " laudo" << false << " laudo";
+        QTest::newRow("trailing blank") << "laudo" << "laudo " << true << "laudo ";
+        QTest::newRow("leading blank") << "laudo" << " laudo" << true << " laudo";
+        QTest::newRow("tab and no-break space") << "laudo" << "\tlaudo\u00a0" << true << "\tlaudo\u00a0";
         QTest::newRow("capital") << "laudo" << "Laudo" << false << "Laudo";
         QTest::newRow("doubled blank") << "captus sum" << "captus  sum" << false << "captus  sum";
         QTest::newRow("prefix") << "laudo" << "laud" << false << "laud";
@@ -328,19 +331,22 @@ private Q_SLOTS:
     }
 
     // The lenient check: every variant it accepts, and what it refuses.
-    // Without leniency only the exact form is right.
+    // Without leniency only the exact form is right (blanks at the ends
+    // aside): 'r' right, 's' wrong with the word on length marks and case,
+    // 'w' plainly wrong.
     void lenientCheck_data() {
         QTest::addColumn<QString>("asked"); // "2. Person ... von laudare" (…: Indikativ)
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("given");
         QTest::addColumn<bool>("right");
         QTest::addColumn<QString>("schoolForm"); // shown after "Richtig!", or none
+        QTest::addColumn<char>("strict");
         const QString macron = QString(QChar(0x304));
         const QString breve = QString(QChar(0x306));
         const auto row = [](const char* name, const QString& asked, const char* expected,
-                            const QString& given, bool right, bool variant) {
+                            const QString& given, bool right, bool variant, char strict = 'w') {
             QTest::newRow(name) << asked << expected << given << right
-                                << (variant ? QString(expected) : QString());
+                                << (variant ? QString(expected) : QString()) << strict;
         };
         const auto verb = [](const char* person, const char* form, const char* verbName) {
             return QStringLiteral("%1. Person %2 %3 von %4")
@@ -352,11 +358,13 @@ private Q_SLOTS:
         const QString noun = "Genitiv Singular von servus?";
         // clang-format off
         // Spelling: length marks, case, blanks.
-        row("precomposed macrons", verb("3p", "Indikativ Perfekt Aktiv", "laudare"), "laudaverunt", "laudāvērunt", true, false);
-        row("combining macron", verb("1s", "Indikativ Perfekt Aktiv", "laudare"), "laudavi", "lauda" + macron + "vi", true, false);
-        row("breves", verb("1s", "Indikativ Perfekt Aktiv", "audire"), "audivi", "audĭvi" + breve, true, false);
-        row("capitals with macron", verb("1s", "Indikativ Perfekt Aktiv", "laudare"), "laudavi", "LAUDĀVI", true, false);
-        row("blanks at the ends", noun, "servi", "  Servi ", true, false);
+        row("precomposed macrons", verb("3p", "Indikativ Perfekt Aktiv", "laudare"), "laudaverunt", "laudāvērunt", true, false, 's');
+        row("combining macron", verb("1s", "Indikativ Perfekt Aktiv", "laudare"), "laudavi", "lauda" + macron + "vi", true, false, 's');
+        row("breves", verb("1s", "Indikativ Perfekt Aktiv", "audire"), "audivi", "audĭvi" + breve, true, false, 's');
+        row("capitals with macron", verb("1s", "Indikativ Perfekt Aktiv", "laudare"), "laudavi", "LAUDĀVI", true, false, 's');
+        row("correct length mark", verb("2s", "Konjunktiv Perfekt Aktiv", "afferre"), "attuleris", "attulerīs", true, false, 's');
+        row("blanks at the ends", noun, "servi", "  Servi ", true, false, 's');
+        row("only blanks at the ends", noun, "servi", "\tservi\u00a0 ", true, false, 'r');
         row("doubled blank", verb("1s", "Indikativ Perfekt Passiv", "capere"), "captus sum", "captus  sum", true, false);
         row("blank missing", verb("1s", "Indikativ Perfekt Passiv", "capere"), "captus sum", "captussum", false, false);
         row("other letter", noun, "servi", "servo", false, false);
@@ -394,6 +402,18 @@ private Q_SLOTS:
         row("audissem", verb("1s", "Konjunktiv Plusquamperfekt Aktiv", "audire"), "audivissem", "audissem", true, true);
         row("audieris", verb("2s", "Futur II Aktiv", "audire"), "audiveris", "audieris", true, true);
         row("petisti", verb("2s", "Indikativ Perfekt Aktiv", "petere"), "petivisti", "petisti", true, true);
+        // A perfect in -ii before s: contracted in the compounds of ire,
+        // uncontracted when a word list gives the perfect in -ii.
+        row("rediisti", verb("2s", "Indikativ Perfekt Aktiv", "redire"), "redisti", "rediisti", true, true);
+        row("rediistis", verb("2p", "Indikativ Perfekt Aktiv", "redire"), "redistis", "rediistis", true, true);
+        row("rediissem", verb("1s", "Konjunktiv Plusquamperfekt Aktiv", "redire"), "redissem", "rediissem", true, true);
+        row("transiisses", verb("2s", "Konjunktiv Plusquamperfekt Aktiv", "transire"), "transisses", "transīisses", true, true);
+        row("audisti of audii", verb("2s", "Indikativ Perfekt Aktiv", "audire"), "audiisti", "audisti", true, true);
+        row("audissem of audii", verb("1s", "Konjunktiv Plusquamperfekt Aktiv", "audire"), "audiissem", "audissem", true, true);
+        row("petisti of petii", verb("2s", "Indikativ Perfekt Aktiv", "petere"), "petiisti", "petisti", true, true);
+        row("no veniisti", verb("2s", "Indikativ Perfekt Aktiv", "venire"), "venisti", "veniisti", false, false);
+        row("no rediit for redit", verb("3s", "Indikativ Perfekt Aktiv", "redire"), "rediit", "redit", false, false);
+        row("no rediieris", verb("2s", "Futur II Aktiv", "redire"), "redieris", "rediieris", false, false);
         row("no laudamus", verb("1p", "Indikativ Perfekt Aktiv", "laudare"), "laudavimus", "laudamus", false, false);
         row("no audiimus", verb("1p", "Indikativ Perfekt Aktiv", "audire"), "audivimus", "audiimus", false, false);
         row("no laudat", verb("3s", "Indikativ Perfekt Aktiv", "laudare"), "laudavit", "laudat", false, false);
@@ -412,6 +432,7 @@ private Q_SLOTS:
         QFETCH(QString, given);
         QFETCH(bool, right);
         QFETCH(QString, schoolForm);
+        QFETCH(char, strict);
         for (const bool lenient : {true, false}) {
             TQuizRun run;
             QVERIFY(run.Start(
@@ -424,12 +445,16 @@ private Q_SLOTS:
                 },
                 lenient));
             const bool verdict = run.CheckAnswer(given.toStdString());
-            QCOMPARE(verdict, lenient ? right : given == expected);
+            QCOMPARE(verdict, lenient ? right : strict == 'r');
             const QString text = Q(VerdictText(*run.CurrentQuestion(), run.LastVerdict()));
             if (verdict) {
                 QCOMPARE(text, schoolForm.isEmpty() || !lenient
                                    ? QString("Richtig!")
                                    : "Richtig! (Schulform: " + schoolForm + ")");
+            } else if (!lenient && strict == 's') {
+                QCOMPARE(text, "Falsch, die richtige Antwort lautet: " + expected +
+                                   ". Nur Längenzeichen oder Groß-/Kleinschreibung weichen ab – "
+                                   "mit „Schreibweise großzügig prüfen“ zählt das als richtig.");
             } else {
                 QCOMPARE(text, "Falsch, die richtige Antwort lautet: " + expected);
             }
@@ -816,6 +841,9 @@ private Q_SLOTS:
         QTest::newRow("one noun, many rounds")
             << "noun" << QStringList{"mare, maris n.: Meer"} << 500 << 10;
         QTest::newRow("basic nouns") << "noun" << QStringList() << 99 << -1;
+        // Of a noun used only in the plural: genitive to ablative plural.
+        QTest::newRow("one plural-only noun")
+            << "noun" << QStringList{"castra, castrorum n. Pl.: Lager"} << 12 << 4;
     }
 
     void wordRunsRepeatNothing() {
@@ -853,7 +881,7 @@ private Q_SLOTS:
                 const QString& answer = drawn[at].second;
                 QVERIFY2(!answer.isEmpty() && !answer.contains("gibt's nicht") &&
                              !answer.contains("wrong") && !answer.contains('*') &&
-                             !answer.contains("Deklination?"),
+                             !answer.contains("Deklination?") && !answer.contains(u'\u2014'),
                          qPrintable(drawn[at].first + " -> " + answer));
             }
             QCOMPARE(seen.size(), std::min(n, drawn.size() - round * n));
@@ -939,7 +967,8 @@ private Q_SLOTS:
                "diese Liste ist für Verben.";
         QTest::newRow("refused, with the reader's message")
             << "laud" << true << 0
-            << "0 Zeilen verwendbar.\nZeile 1 (laud): " + Q(ReadVocabularyLine("laud").Message);
+            << "0 Zeilen verwendbar.\nZeile 1 (laud): " +
+                   Q(ReadVocabularyLine("laud", TVocabularyKind::Verb).Message);
         QTest::newRow("verb in the noun list")
             << "urbs, urbis f.\nmare, maris n.\nesse, sum, fui" << false << 2
             << "2 Zeilen verwendbar.\nZeile 3 (esse, sum, fui): Das ist ein Verb; diese "

@@ -50,6 +50,10 @@ TQuizNames Names(const QString& quiz) {
 const QString Evaluation = QStringLiteral("TAuswertungsForm");
 const QString MainWindow = QStringLiteral("TMainWindowForm");
 const QString WrongPrefix = QStringLiteral("Falsch, die richtige Antwort lautet: ");
+// After the expected form, when only length marks or case differ.
+const QString SpellingHint =
+    QStringLiteral(". Nur Längenzeichen oder Groß-/Kleinschreibung weichen ab – mit "
+                   "„Schreibweise großzügig prüfen“ zählt das als richtig.");
 
 // The twenty tense boxes that can be ticked and the five class boxes.
 QStringList VerbTenseBoxes() {
@@ -927,22 +931,29 @@ private Q_SLOTS:
         QVERIFY(RunOf(quiz).HasRun());
     }
 
+    // Answers that look almost like the expected one, in the default check.
     void wrongAnswers_data() {
         QTest::addColumn<QString>("quiz");
         // How the typed answer differs from the expected one.
         QTest::addColumn<QString>("change");
+        // 'r' right (blanks at the ends cannot be seen), 's' wrong with the
+        // word on case and length marks, 'w' plainly wrong, '-' no answer:
+        // skipped like an empty field.
+        QTest::addColumn<char>("verdict");
         for (const QString quiz : {"verb", "noun"}) {
             const QByteArray q = quiz.toLatin1();
-            QTest::addRow("%s trailing blank", q.data()) << quiz << "trailing blank";
-            QTest::addRow("%s leading blank", q.data()) << quiz << "leading blank";
-            QTest::addRow("%s capital first letter", q.data()) << quiz << "capital";
-            QTest::addRow("%s last letter missing", q.data()) << quiz << "shorter";
+            QTest::addRow("%s trailing blank", q.data()) << quiz << "trailing blank" << 'r';
+            QTest::addRow("%s leading blank", q.data()) << quiz << "leading blank" << 'r';
+            QTest::addRow("%s capital first letter", q.data()) << quiz << "capital" << 's';
+            QTest::addRow("%s last letter missing", q.data()) << quiz << "shorter" << 'w';
+            QTest::addRow("%s blanks only", q.data()) << quiz << "blanks only" << '-';
         }
     }
 
     void wrongAnswers() {
         QFETCH(QString, quiz);
         QFETCH(QString, change);
+        QFETCH(char, verdict);
         const TQuizNames names = Names(quiz);
         QVERIFY(StartRun(quiz, AllBoxes(quiz), "10"));
         const QString expected = Expected(quiz);
@@ -953,16 +964,30 @@ private Q_SLOTS:
             typed.prepend(' ');
         } else if (change == "capital") {
             typed[0] = typed[0].toUpper();
+        } else if (change == "blanks only") {
+            typed = QStringLiteral(" \u00a0 ");
         } else {
             typed.chop(1);
         }
         SubmitAnswer(quiz, typed);
-        QVERIFY(Shown(names.Question, "WrongAnswerPic"));
-        QVERIFY(!Shown(names.Question, "RightAnswerPic"));
-        QCOMPARE(LabelText(names.Question, "Correct"), WrongPrefix + expected);
-        // Answered, but not right.
+        if (verdict == '-') {
+            QCOMPARE(CurrentNumber(quiz), 2);
+            QCOMPARE(LabelText(names.Control, "Label4"), QStringLiteral("0"));
+            return;
+        }
+        QCOMPARE(Shown(names.Question, "WrongAnswerPic"), verdict != 'r');
+        QCOMPARE(Shown(names.Question, "RightAnswerPic"), verdict == 'r');
+        QCOMPARE(LabelText(names.Question, "Correct"), verdict == 'r' ? QStringLiteral("Richtig!")
+                                                       : verdict == 's'
+                                                           ? WrongPrefix + expected + SpellingHint
+                                                           : WrongPrefix + expected);
+        // The whole verdict can be read: the window grows for a long one.
+        const QLabel* verdictLabel = Control<QLabel>(names.Question, "Correct");
+        QVERIFY(verdictLabel->height() >= verdictLabel->heightForWidth(verdictLabel->width()));
+        QVERIFY(verdictLabel->geometry().bottom() < Window(names.Question)->height());
+        // Answered, and right only when nothing visible differs.
         QCOMPARE(LabelText(names.Control, "Label4"), QStringLiteral("10"));
-        QCOMPARE(LabelText(names.Control, "Label3"), QStringLiteral("0"));
+        QCOMPARE(LabelText(names.Control, "Label3"), verdict == 'r' ? "10" : QStringLiteral("0"));
         QCOMPARE(QString::fromStdString(RunOf(quiz).CurrentQuestion()->GivenAnswer), typed);
     }
 
@@ -1130,7 +1155,7 @@ private Q_SLOTS:
         const QString expected = Expected(quiz);
         SubmitAnswer(quiz, " " + expected.toUpper() + " ");
         QCOMPARE(LabelText(names.Question, "Correct"),
-                 lenient ? QStringLiteral("Richtig!") : WrongPrefix + expected);
+                 lenient ? QStringLiteral("Richtig!") : WrongPrefix + expected + SpellingHint);
         QCOMPARE(RunOf(quiz).CorrectCount(), lenient ? 1 : 0);
     }
 

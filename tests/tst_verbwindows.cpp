@@ -121,7 +121,8 @@ private Q_SLOTS:
     void enterInEveryEdit_data();
     void enterInEveryEdit();
     void secondFillReplacesEveryCell();
-    void refillBringsTablesToFront();
+    void tablesNameTheWordAndLeaveTheFocus_data();
+    void tablesNameTheWordAndLeaveTheFocus();
     void wideForms_data();
     void wideForms();
     void closingHidesFilledTables();
@@ -179,9 +180,9 @@ void TestVerbWindows::windowFrames_data() {
         << "TNominalformen"
         << "Infinitive, Partizipien, Imperative" << QSize(600, 340) << 13 << QPoint(600, 60);
     QTest::newRow("active") << "TAusgabeAktiv"
-                            << "Formen des Aktivs" << QSize(531, 323) << 13 << QPoint(190, 175);
+                            << "Formen des Aktivs" << QSize(531, 343) << 13 << QPoint(190, 175);
     QTest::newRow("passive") << "TAusgabePassiv"
-                             << "Formen des Passivs" << QSize(531, 323) << 13 << QPoint(319, 269);
+                             << "Formen des Passivs" << QSize(531, 343) << 13 << QPoint(319, 269);
 }
 
 void TestVerbWindows::windowFrames() {
@@ -528,13 +529,48 @@ void TestVerbWindows::secondFillReplacesEveryCell() {
     QCOMPARE(passive[59], QStringLiteral("territi erunt"));
 }
 
-void TestVerbWindows::refillBringsTablesToFront() {
+void TestVerbWindows::tablesNameTheWordAndLeaveTheFocus_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    // Whether "Übernehmen" is clicked rather than Enter pressed in the field.
+    QTest::addColumn<bool>("click");
+    // What both tables say below their grid.
+    QTest::addColumn<QString>("word");
+    QTest::newRow("Los geht's... by Enter") << "Wortstamm"
+                                            << "port" << false << "portare";
+    QTest::newRow("Übernehmen by Enter")
+        << "Vokabel"
+        << "laudare, laudo, laudavi, laudatum" << false << "laudare, laudo, laudavi, laudatum";
+    QTest::newRow("Übernehmen clicked, with a meaning")
+        << "Vokabel" << QString::fromUtf8("trādere,  trādō, trādidī, trāditum : übergeben") << true
+        << QString::fromUtf8("trādere, trādō, trādidī, trāditum – übergeben");
+}
+
+// The tables come to the front, but the pupil goes on typing in the module
+// window: it stays active, and the field keeps the cursor.
+void TestVerbWindows::tablesNameTheWordAndLeaveTheFocus() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(bool, click);
+    QFETCH(QString, word);
     EnterVerb("laud", "laudav", "laudat", "RadioButton1");
     QWidget* module = Window("TVerbmodul");
     module->activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), module);
-    QTest::keyClick(Control<QLineEdit>("TVerbmodul", "Wortstamm"), Qt::Key_Return);
-    QTRY_COMPARE(QApplication::activeWindow(), Window("TAusgabePassiv"));
+    auto* edit = Control<QLineEdit>("TVerbmodul", field);
+    TypeInto(edit, text);
+    edit->setFocus();
+    if (click) {
+        QTest::mouseClick(Control<QPushButton>("TVerbmodul", "VokabelButton"), Qt::LeftButton);
+    } else {
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    QVERIFY(Window("TAusgabeAktiv")->isVisible());
+    QVERIFY(Window("TAusgabePassiv")->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), module);
+    QCOMPARE(module->focusWidget(), edit);
+    QCOMPARE(Control<QLabel>("TAusgabeAktiv", "Wort")->text(), word);
+    QCOMPARE(Control<QLabel>("TAusgabePassiv", "Wort")->text(), word);
 }
 
 void TestVerbWindows::wideForms_data() {
@@ -564,7 +600,7 @@ void TestVerbWindows::wideForms() {
     for (const char* window : {"TAusgabeAktiv", "TAusgabePassiv"}) {
         QWidget* w = Window(window);
         QCOMPARE(w->minimumSize(), w->maximumSize());
-        QCOMPARE(w->size() == QSize(531, 323), designed);
+        QCOMPARE(w->size() == QSize(531, 343), designed);
         for (int column = 0; column < 10; ++column) {
             QLabel* top = Cell(window, ColumnPrefixes[column], 1);
             const int place = column % 5;
@@ -610,7 +646,9 @@ void TestVerbWindows::vocabularyLine_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("cell");
     QTest::addColumn<QString>("form");
-    QTest::addColumn<bool>("passiveShown");
+    // The tables shown: 0 none (a refused line hides them), 1 the active,
+    // 2 both.
+    QTest::addColumn<int>("tablesShown");
     // Part of the hint; empty: the hint is empty.
     QTest::addColumn<QString>("hint");
     const char* A = "TAusgabeAktiv";
@@ -618,39 +656,46 @@ void TestVerbWindows::vocabularyLine_data() {
     const QStringList same;
     auto row = [](const char* name, const char* before, const char* line, const char* then,
                   const QStringList& fields, const char* window, const char* cell, const char* form,
-                  bool passiveShown, const char* hint) {
+                  int tablesShown, const char* hint) {
         QTest::newRow(name) << QString::fromUtf8(before) << QString::fromUtf8(line) << then
-                            << fields << window << cell << QString::fromUtf8(form) << passiveShown
+                            << fields << window << cell << QString::fromUtf8(form) << tablesShown
                             << QString::fromUtf8(hint);
     };
     row("regular, length marks, after a refused line", "xyz", "laudāre, laudō, laudāvī, laudātum",
         "", {"laud", "laudav", "laudat", "RadioButton1"}, P, "PerfektAktivIndikativ1",
-        "laudatus sum", true, "");
+        "laudatus sum", 2, "");
     row("short i", "", "capere, capio, cepi, captum: fassen", "",
-        {"cap", "cep", "capt", "RadioButton4"}, A, "PresentAktivIndikativ6", "capiunt", true, "");
-    row("ferre", "", "ferre, fero, tuli, latum", "", same, A, "PresentAktivIndikativ2", "fers",
-        true, "");
+        {"cap", "cep", "capt", "RadioButton4"}, A, "PresentAktivIndikativ6", "capiunt", 2, "");
+    row("ferre", "", "ferre, fero, tuli, latum", "", {"fer", "tul", "lat", ""}, A,
+        "PresentAktivIndikativ2", "fers", 2, "unregelmäßiges Verb");
     row("ferre passive", "", "ferre, fero, tuli, latum", "", same, P, "PresentAktivIndikativ2",
-        "ferris", true, "");
-    row("esse without passive", "", "esse, sum, fui, futurus", "", same, A,
-        "PresentAktivIndikativ1", "sum", false, "");
+        "ferris", 2, "unregelmäßiges Verb");
+    row("esse without passive", "", "esse, sum, fui, futurus", "", {"", "fu", "", ""}, A,
+        "PresentAktivIndikativ1", "sum", 1, "unregelmäßiges Verb");
     row("esse again", "", "esse, sum, fui, futurus", "again", same, A, "ImperfektAktivKonjunktiv3",
-        "esset", false, "");
+        "esset", 1, "unregelmäßiges Verb");
     row("esse edited", "", "esse, sum, fui, futurus", "edited", same, A, "PresentAktivIndikativ2",
-        "portas", true, "");
+        "portas", 2, "");
+    // An irregular verb: no class, and only the stems its tables use.
+    row("abesse", "", "abesse, absum, āfuī: abwesend sein", "", {"", "afu", "", ""}, A,
+        "PerfektAktivIndikativ2", "afuisti", 1, "unregelmäßig wie esse");
+    row("afferre", "", "afferre, afferō, attulī, allātum: herbeibringen", "again",
+        {"affer", "attul", "allat", ""}, P, "PresentAktivIndikativ3", "affertur", 2,
+        "unregelmäßig wie ferre");
+    row("redire", "", "redīre, redeō, rediī, reditum: zurückkehren", "", {"", "redi", "", ""}, A,
+        "PerfektAktivIndikativ2", "redisti", 1, "unregelmäßig wie ire");
     row("facere", "", "facere, facio, feci, factum", "again",
-        {"fac", "fec", "fact", "RadioButton4"}, A, "PresentAktivIndikativ6", "faciunt", false,
-        "fieri");
+        {"fac", "fec", "fact", "RadioButton4"}, A, "PresentAktivIndikativ6", "faciunt", 1, "fieri");
     row("deponent after esse, then again", "esse, sum, fui, futurus",
-        "hortari, hortor, hortatus sum", "again", same, A, "PresentAktivIndikativ1", "sum", false,
+        "hortari, hortor, hortatus sum", "again", same, A, "PresentAktivIndikativ1", "sum", 1,
         "Deponens");
     // The longest message the reader writes quotes the line.
     const QByteArray wide =
         QByteArray(29, 'W') + ", " + QByteArray(29, 'W') + ", " + QByteArray(29, 'W');
     row("long nonsense", "esse, sum, fui, futurus", wide.constData(), "", same, A,
-        "PresentAktivIndikativ1", "sum", false, "Verstanden");
+        "PresentAktivIndikativ1", "sum", 0, "Verstanden");
     row("noun", "ferre, fero, tuli, latum", "urbs, urbis f.", "", same, A, "PresentAktivIndikativ2",
-        "fers", true, "Substantiv");
+        "fers", 0, "Substantiv");
 }
 
 void TestVerbWindows::vocabularyLine() {
@@ -661,7 +706,7 @@ void TestVerbWindows::vocabularyLine() {
     QFETCH(QString, window);
     QFETCH(QString, cell);
     QFETCH(QString, form);
-    QFETCH(bool, passiveShown);
+    QFETCH(int, tablesShown);
     QFETCH(QString, hint);
     const QString module = QStringLiteral("TVerbmodul");
     auto* edit = Control<QLineEdit>(module, "Vokabel");
@@ -670,11 +715,12 @@ void TestVerbWindows::vocabularyLine() {
     QVERIFY(edit && label && button1);
     Window(module)->show();
     auto fieldsShown = [&module] {
-        return QStringList{
-            Control<QLineEdit>(module, "Wortstamm")->text(),
-            Control<QLineEdit>(module, "Perfektstamm")->text(),
-            Control<QLineEdit>(module, "Supinstamm")->text(),
-            Control<QRadioButton>(module, "RadioButton1")->group()->checkedButton()->objectName()};
+        const QAbstractButton* checked =
+            Control<QRadioButton>(module, "RadioButton1")->group()->checkedButton();
+        return QStringList{Control<QLineEdit>(module, "Wortstamm")->text(),
+                           Control<QLineEdit>(module, "Perfektstamm")->text(),
+                           Control<QLineEdit>(module, "Supinstamm")->text(),
+                           checked ? checked->objectName() : QString()};
     };
     auto tables = [] { return CellTexts("TAusgabeAktiv") + CellTexts("TAusgabePassiv"); };
     // Enter in the field takes the line; it does not press "Los geht's...".
@@ -690,7 +736,7 @@ void TestVerbWindows::vocabularyLine() {
         ClickRadio(Control<QRadioButton>(module, "RadioButton1"));
     }
     const QStringList shown = fieldsShown();
-    const QStringList tablesShown = tables();
+    const QStringList formsShown = tables();
     if (!then.isEmpty()) {
         QTest::mouseClick(button1, Qt::LeftButton);
     }
@@ -702,10 +748,10 @@ void TestVerbWindows::vocabularyLine() {
     }
     QCOMPARE(Cell(window, cell.chopped(1), cell.right(1).toInt())->text(), form);
     if (then == "again") {
-        QCOMPARE(tables(), tablesShown);
+        QCOMPARE(tables(), formsShown);
     }
-    QVERIFY(Window("TAusgabeAktiv")->isVisible());
-    QCOMPARE(Window("TAusgabePassiv")->isVisible(), passiveShown);
+    QCOMPARE(Window("TAusgabeAktiv")->isVisible(), tablesShown >= 1);
+    QCOMPARE(Window("TAusgabePassiv")->isVisible(), tablesShown == 2);
     QCOMPARE(label->text().isEmpty(), hint.isEmpty());
     QVERIFY2(label->text().contains(hint), qPrintable(label->text()));
     // The hint is never cut off.

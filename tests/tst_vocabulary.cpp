@@ -3,6 +3,7 @@
 // of message, and the present system of every irregular verb as a school
 // grammar gives it.
 
+#include "grammar/BasicVocabulary.h"
 #include "grammar/Vocabulary.h"
 
 #include <QtTest>
@@ -138,6 +139,17 @@ void TestVocabulary::nouns_data() {
     QTest::newRow("iuvenis") << QByteArray("iuvenis, iuvenis m.") << QByteArray("iuvenis/iuvenis") << m << 8;
     QTest::newRow("senex") << QByteArray("senex, senis m.") << QByteArray("senex/senis") << m << 8;
     QTest::newRow("no gender where it does not decide") << QByteArray("rosa, rosae") << QByteArray("rosa/rosae") << int(genderUndetermined) << 1;
+    // Used only in the plural: nominative and genitive plural.
+    QTest::newRow("plural only, Pl.") << QByteArray("castra, castrōrum n. Pl.") << QByteArray("castra/castrorum") << n << 4;
+    QTest::newRow("plural only, pl.") << QByteArray("arma, armorum n. pl.") << QByteArray("arma/armorum") << n << 4;
+    QTest::newRow("plural only, (Pl.)") << QByteArray("līberī, līberōrum m. (Pl.)") << QByteArray("liberi/liberorum") << m << 2;
+    QTest::newRow("plural only, nur Pl.") << QByteArray("dīvitiae, dīvitiārum f. nur Pl.: Reichtum") << QByteArray("divitiae/divitiarum") << f << 1;
+    QTest::newRow("plural only, Pl. n.") << QByteArray("moenia, moenium Pl. n.") << QByteArray("moenia/moenium") << n << 13;
+    QTest::newRow("plural only, no mark") << QByteArray("insidiae, insidiarum f.") << QByteArray("insidiae/insidiarum") << f << 1;
+    QTest::newRow("plural only, no gender") << QByteArray("tenebrae, tenebrarum") << QByteArray("tenebrae/tenebrarum") << int(genderUndetermined) << 1;
+    QTest::newRow("plural only, u") << QByteArray("Idus, Iduum f. Pl.") << QByteArray("Idus/Iduum") << f << 6;
+    QTest::newRow("plural only, consonant") << QByteArray("maiores, maiorum m. Pl.") << QByteArray("maiores/maiorum") << m << 8;
+    QTest::newRow("plural only, mixed") << QByteArray("manes, manium m. Pl.") << QByteArray("manes/manium") << m << 11;
     // clang-format on
 }
 
@@ -172,6 +184,11 @@ void TestVocabulary::declines_data() {
     QTest::newRow("turris") << QByteArray("turris, turris f.") << QByteArray("turris turris turri turrim turri turres turrium turribus turris turribus");
     QTest::newRow("mare") << QByteArray("mare, maris n.") << QByteArray("mare maris mari mare mari maria marium maribus maria maribus");
     QTest::newRow("pater") << QByteArray("pater, patris m.") << QByteArray("pater patris patri patrem patre patres patrum patribus patres patribus");
+    // Used only in the plural: "—" for each singular form.
+    QTest::newRow("castra") << QByteArray("castra, castrorum n. Pl.") << QByteArray("— — — — — castra castrorum castris castra castris");
+    QTest::newRow("moenia") << QByteArray("moenia, moenium n. Pl.") << QByteArray("— — — — — moenia moenium moenibus moenia moenibus");
+    QTest::newRow("liberi") << QByteArray("liberi, liberorum m. Pl.") << QByteArray("— — — — — liberi liberorum liberis liberos liberis");
+    QTest::newRow("nuptiae") << QByteArray("nuptiae, nuptiarum f. Pl.") << QByteArray("— — — — — nuptiae nuptiarum nuptiis nuptias nuptiis");
     // clang-format on
 }
 
@@ -198,9 +215,9 @@ void TestVocabulary::refuses_data() {
     QTest::newRow("no commas") << QByteArray("laudare laudo laudavi") << QByteArray("ohne Komma");
     QTest::newRow("infinitive alone") << QByteArray("mare") << QByteArray("nur das Wort „mare“");
     QTest::newRow("single stem") << QByteArray("laud") << QByteArray("nur das Wort „laud“");
-    QTest::newRow("digits") << QByteArray("laudare, 1") << QByteArray("„1“ – das ist kein lateinisches Wort");
+    QTest::newRow("digits") << QByteArray("laudare, 1") << QByteArray("Das Programm konnte „1“ nicht einordnen");
     QTest::newRow("bytes") << QByteArray("\xFF\x00x", 3) << QByteArray("„??x“");
-    QTest::newRow("too long") << QByteArray(100000, 'a') << QByteArray("länger als 30 Buchstaben");
+    QTest::newRow("too long") << QByteArray(100000, 'a') << QByteArray("mehr als 30 Buchstaben");
     QTest::newRow("abbreviated") << QByteArray("civis, -is m.") << QByteArray("ausschreiben");
     QTest::newRow("regere") << QByteArray("regere") << QByteArray("Verstanden: Infinitiv regere. Es fehlt die 1. Person Singular (zum Beispiel rego, regio oder regeo)");
     QTest::newRow("no infinitive") << QByteArray("laudo, laudavi") << QByteArray("Es fehlt der Infinitiv");
@@ -216,11 +233,14 @@ void TestVocabulary::refuses_data() {
     QTest::newRow("genitive without ending") << QByteArray("rosa, rosax f.") << QByteArray("keine Endung einer Deklination");
     QTest::newRow("nominative does not fit") << QByteArray("rosa, lupi m.") << QByteArray("Nominativ „rosa“ passt nicht");
     QTest::newRow("gender does not fit") << QByteArray("templum, templi m.") << QByteArray("Geschlecht passt nicht");
-    QTest::newRow("plural only") << QByteArray("arma, armorum n.") << QByteArray("nur im Plural");
+    QTest::newRow("plural only") << QByteArray("arma, armi n. Pl.") << QByteArray("nur im Plural gibt. Es fehlt der Genitiv Plural");
+    QTest::newRow("plural, nominative does not fit") << QByteArray("castrum, castrorum n.") << QByteArray("Der Nominativ Plural „castrum“ passt nicht");
+    QTest::newRow("plural, gender does not fit") << QByteArray("castra, castrorum m. Pl.") << QByteArray("Geschlecht passt nicht");
+    QTest::newRow("plural, unknown mark") << QByteArray("castra, castrorum n. Plx.") << QByteArray("Das Programm konnte „castrorum n. Plx.“ nicht einordnen");
     QTest::newRow("irregular noun") << QByteArray("deus, dei m.") << QByteArray("unregelmäßige Formen");
     QTest::newRow("irregular noun of the u-declension") << QByteArray("domus, domus f.") << QByteArray("unregelmäßige Formen");
     QTest::newRow("noun and verb") << QByteArray("urbs, urbis, laudare") << QByteArray("mischt");
-    QTest::newRow("nothing Latin") << QByteArray("abc, def") << QByteArray("keine lateinische Grundform");
+    QTest::newRow("nothing Latin") << QByteArray("abc, def") << QByteArray("keiner Vokabel zuordnen");
     // clang-format on
 }
 
@@ -231,6 +251,10 @@ void TestVocabulary::refuses() {
     const TVocabularyEntry entry = ReadVocabularyLine(Line(line));
     QCOMPARE(int(entry.Kind), int(TVocabularyKind::Refused));
     QVERIFY2(QByteArray::fromStdString(entry.Message).contains(says), entry.Message.c_str());
+    // Read for the noun window, no message offers a verb line as example.
+    const std::string forNouns = ReadVocabularyLine(Line(line), TVocabularyKind::Noun).Message;
+    QVERIFY2(!QByteArray::fromStdString(forNouns).contains("laudare, laudo"), forNouns.c_str());
+    QVERIFY(!forNouns.empty());
 }
 
 // The present system of every irregular verb, and the perfect where the
@@ -477,8 +501,10 @@ void TestVocabulary::basicNouns_data() {
     QTest::addColumn<int>("declClass");
     QTest::addColumn<bool>("noted");
     QTest::addColumn<QByteArray>("headwords");
-    auto row = [](const char* name, int declClass, bool noted, const char* headwords) {
-        QTest::newRow(name) << declClass << noted << QByteArray(headwords);
+    QTest::addColumn<bool>("pluralOnly");
+    auto row = [](const char* name, int declClass, bool noted, const char* headwords,
+                  bool pluralOnly = false) {
+        QTest::newRow(name) << declClass << noted << QByteArray(headwords) << pluralOnly;
     };
     row("1", aoFeminine, false,
         "puella femina amica domina serva aqua terra via silva villa insula porta vita fama "
@@ -516,6 +542,14 @@ void TestVocabulary::basicNouns_data() {
         "dens fons pons frons arx mens cliens serpens sors cohors");
     row("12", iMascFem, false, "turris securis puppis sitis febris tussis");
     row("13", iNeuter, false, "mare animal exemplar cubile sedile rete vectigal tribunal calcar");
+    row("1, plural only", aoFeminine, false,
+        "divitiae insidiae tenebrae nuptiae angustiae indutiae minae reliquiae feriae cunae", true);
+    row("2, plural only", aoMasculine, false, "liberi posteri", true);
+    row("4, plural only", aoNeuter, false, "arma castra", true);
+    row("6, plural only", uMascFem, false, "Idus", true);
+    row("8, plural only", kMascFem, false, "maiores", true);
+    row("11, plural only", mixedClass, false, "manes", true);
+    row("13, plural only", iNeuter, false, "moenia", true);
 }
 
 // Every line of the built-in list reads as a noun without a message, and
@@ -525,9 +559,12 @@ void TestVocabulary::basicNouns() {
     QFETCH(int, declClass);
     QFETCH(bool, noted);
     QFETCH(QByteArray, headwords);
+    QFETCH(bool, pluralOnly);
     QCOMPARE(BasicHeadwords(BasicNounLines(), TVocabularyKind::Noun,
                             [&](const TVocabularyEntry& entry) {
-                                return entry.DeclClass == declClass && !entry.Note.empty() == noted;
+                                return entry.DeclClass == declClass &&
+                                       !entry.Note.empty() == noted &&
+                                       entry.PluralOnly == pluralOnly;
                             }),
              Sorted(headwords));
 }

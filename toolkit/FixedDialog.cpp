@@ -96,8 +96,11 @@ TFixedDialog::TFixedDialog(QWidget* parent, TStartPosition start, int helpContex
     : QDialog(parent), Start(start) {
     setFont(FormFont());
     // The title bar offers closing only: the size cannot change, and the
-    // window manager is told so through the missing buttons.
-    setWindowFlags(FixedWindowFlags(Qt::Dialog));
+    // window manager is told so through the missing buttons. A window
+    // without a parent is a window of its own, not a dialog: X11 would
+    // mark a dialog as belonging to the whole program, and window managers
+    // keep such a dialog above the main window.
+    setWindowFlags(FixedWindowFlags(parent != nullptr ? Qt::Dialog : Qt::Window));
     setProperty("helpContext", helpContext);
 }
 

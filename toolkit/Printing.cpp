@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFont>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPageLayout>
@@ -25,17 +26,23 @@ namespace sermora {
 
 namespace {
 
-constexpr qreal MarginMillimetres = 25.0;
+constexpr qreal MarginMillimetres = 20.0;
 
-// Serif type as in the tables, 11 points; a form cell never breaks.
+// Serif type as in the tables, 12 points; a form cell never breaks. Titles
+// and headings are paragraphs of their own class: Qt sizes h1 and h2
+// relative to the document's default font whatever the style sheet says.
+// Sizes of type in points; margins and padding are taken as device pixels.
 const char* const StyleSheet = R"(
-body { font-family: "Liberation Serif", "Times New Roman", serif; font-size: 11pt; }
-h1 { font-size: 16pt; color: #000080; margin-bottom: 4pt; }
-h2 { font-size: 13pt; color: #800080; margin-top: 10pt; margin-bottom: 2pt; }
-p.heading { font-size: 12pt; margin-top: 0; }
+body { font-family: "Liberation Serif", "Times New Roman", serif; font-size: 12pt; }
+p.title { font-size: 16pt; font-weight: bold; color: #000080; margin-top: 0; margin-bottom: 2pt; }
+p.subtitle { margin-top: 0; margin-bottom: 6pt; }
+p.section { font-size: 13pt; font-weight: bold; color: #800080; margin-top: 0; margin-bottom: 3pt; }
+p.gap { font-size: 8pt; margin: 0; }
 table.forms td { white-space: nowrap; }
 table.forms th { white-space: nowrap; text-align: left; }
 table.forms td.text { white-space: normal; }
+table.forms td.question { white-space: normal; font-size: 11pt; }
+table.forms td.line { font-size: 11pt; }
 td.tense { font-weight: bold; text-decoration: underline; color: #000080; }
 td.mood { color: #800080; }
 td.case { color: #000080; }
@@ -79,6 +86,28 @@ QString SheetDocument(const QString& body) {
            QStringLiteral("</body></html>");
 }
 
+QString SheetTitle(const QString& title, bool newPage) {
+    return QStringLiteral("<p class=\"title%1\">%2</p>")
+        .arg(newPage ? QStringLiteral(" newpage") : QString(), title.toHtmlEscaped());
+}
+
+QString SheetSubtitle(const QString& text) {
+    return QStringLiteral("<p class=\"subtitle\">%1</p>").arg(text.toHtmlEscaped());
+}
+
+QString SheetSection(const QString& heading) {
+    // Space above it as an empty line of small type: Qt takes the style
+    // sheet's margins as pixels of the printer's resolution, which are next
+    // to nothing.
+    return QStringLiteral("<p class=\"gap\">&nbsp;</p><p class=\"section\">%1</p>")
+        .arg(heading.toHtmlEscaped());
+}
+
+QString FormsTableStart() {
+    return QStringLiteral(
+        "<table class=\"forms\" width=\"100%\" cellspacing=\"0\" cellpadding=\"3\">");
+}
+
 QString NameAndDateLines(bool today) {
     return QStringLiteral("<p>Name: ________________________________ &nbsp;&nbsp; Datum: %1</p>")
         .arg(today ? QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))
@@ -97,6 +126,13 @@ void PrintHtml(const QString& html, QPagedPaintDevice& printer) {
     // Laid out at the printer's resolution on pages of the printer's
     // printable area, so that print() breaks pages where they really end.
     document.documentLayout()->setPaintDevice(&printer);
+    // Sizes in points, never the program's form font: that one is sized in
+    // pixels, which on a printer's or PDF writer's device (1200 dots per
+    // inch) shrink to dots, and Qt sizes headings relative to it.
+    QFont font(QStringLiteral("Liberation Serif"));
+    font.setStyleHint(QFont::Serif);
+    font.setPointSizeF(12);
+    document.setDefaultFont(font);
     document.setDocumentMargin(0);
     document.setHtml(html);
     document.setPageSize(printer.pageLayout().paintRectPixels(printer.logicalDpiX()).size());

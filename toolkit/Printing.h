@@ -3,7 +3,7 @@
 
 // Printing and PDF for every window that puts something on paper. A sheet
 // is an HTML document that QTextDocument lays out on A4 portrait pages with
-// 2.5 cm margins; Qt's print dialog (loaded when first asked for,
+// 2 cm margins; Qt's print dialog (loaded when first asked for,
 // toolkit/OnDemand.h), Qt's own file dialog and Qt's PDF writer do the rest.
 
 #include <QString>
@@ -22,15 +22,25 @@ namespace sermora {
 QString HtmlText(std::string_view text);
 
 // A whole sheet: `body` inside a document with the sheets' common style
-// sheet. Tables with class "forms" never wrap a cell; an element with class
-// "newpage" starts on a new page.
+// sheet (12-point serif type). Tables with class "forms" never wrap a cell;
+// an element with class "newpage" starts on a new page.
 QString SheetDocument(const QString& body);
+
+// The sheet's title (16 points, bold), plain text; `newPage` starts it on a
+// new page.
+QString SheetTitle(const QString& title, bool newPage = false);
+// A line in the text's size right under the title, plain text.
+QString SheetSubtitle(const QString& text);
+// A section heading (13 points, bold), plain text.
+QString SheetSection(const QString& heading);
+// The opening tag of a table of class "forms" as wide as the text area.
+QString FormsTableStart();
 
 // A name line and a date line, for the sheets a pupil hands in: with
 // today's date, or with a line to write it on.
 QString NameAndDateLines(bool today);
 
-// A4 portrait, 2.5 cm margins.
+// A4 portrait, 2 cm margins.
 QPageLayout SheetPageLayout();
 
 // Lays `html` out on the pages of `printer` (a printer or a PDF writer) and

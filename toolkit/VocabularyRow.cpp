@@ -38,7 +38,7 @@ TVocabularyRow::TVocabularyRow(TVocabularyKind kind, QLineEdit* field, QPushButt
 }
 
 std::optional<TVocabularyEntry> TVocabularyRow::Read() {
-    TVocabularyEntry entry = ReadVocabularyLine(Field->text().toStdString());
+    TVocabularyEntry entry = ReadVocabularyLine(Field->text().toStdString(), Kind);
     if (entry.Kind == Kind) {
         return entry;
     }
@@ -46,6 +46,14 @@ std::optional<TVocabularyEntry> TVocabularyRow::Read() {
         entry.Kind == TVocabularyKind::Verb || entry.Kind == TVocabularyKind::Noun;
     ShowMessage(otherModule ? OtherModule(entry) : entry.Message);
     return std::nullopt;
+}
+
+QString TVocabularyRow::Title(const TVocabularyEntry& entry) const {
+    QString title = Field->text().section(u':', 0, 0).simplified();
+    if (!entry.Meaning.empty()) {
+        title += QStringLiteral(" – ") + QString::fromStdString(entry.Meaning);
+    }
+    return title;
 }
 
 void TVocabularyRow::SetHint(const QString& text) {

@@ -16,6 +16,7 @@
 #include "grammar/Vocabulary.h"
 
 #include <QObject>
+#include <QString>
 
 #include <optional>
 #include <string>
@@ -36,6 +37,10 @@ public:
     // other is refused with its message in the hint (a line for the other
     // module says which window takes it), and nothing is returned.
     std::optional<TVocabularyEntry> Read();
+    // How the tables and sheets name the word of a line just read: the
+    // line's words as typed before the meaning, then " – " and the meaning
+    // ("trādere, trādō, trādidī, trāditum – übergeben").
+    QString Title(const TVocabularyEntry& entry) const;
     // A line was taken: its note replaces whatever the hint showed (empty:
     // nothing to say).
     void ShowTaken(const std::string& note);

@@ -86,7 +86,7 @@ std::vector<std::vector<QString>> VoiceRows(const TVerb& verb, bool passive) {
 QString VoiceTableHtml(const TVerb& verb, bool passive) {
     const std::vector<std::vector<QString>> rows = VoiceRows(verb, passive);
     const std::size_t rowsPerBand = rows.size() / Bands.size();
-    QString html = QStringLiteral("<table class=\"forms\" cellspacing=\"0\" cellpadding=\"3\">");
+    QString html = FormsTableStart();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::size_t inBand = i % rowsPerBand;
         if (i > 0 && inBand == 0) {
@@ -111,7 +111,12 @@ QString VoiceName(bool passive) {
     return passive ? QStringLiteral("Passiv") : QStringLiteral("Aktiv");
 }
 
+// Stems and class; an irregular verb has neither that would tell a pupil
+// how its forms come about.
 QString StemsLine(const TVerb& verb) {
+    if (verb.IrregularForms) {
+        return QStringLiteral("unregelmäßiges Verb");
+    }
     return QStringLiteral("Stämme: %1-, %2-, %3- · %4")
         .arg(QString::fromStdString(verb.PresentStem), QString::fromStdString(PerfectStemOf(verb)),
              QString::fromStdString(SupineStemOf(verb)),
@@ -124,19 +129,20 @@ std::string Infinitive(const TVerb& verb) {
     return PresentForm(verb, 0, false, false);
 }
 
-QString ConjugationSheetHtml(const TVerb& verb, bool withPassive) {
-    QString body = QStringLiteral("<h1>%1</h1><p class=\"heading\">%2</p>")
-                       .arg(HtmlText(Infinitive(verb)), StemsLine(verb).toHtmlEscaped());
-    body += QStringLiteral("<h2>Aktiv</h2>") + VoiceTableHtml(verb, false);
+QString ConjugationSheetHtml(const TVerb& verb, bool withPassive, const QString& line) {
+    const QString word = line.isEmpty() ? QString::fromStdString(Infinitive(verb)) : line;
+    QString body =
+        SheetTitle(QStringLiteral("Konjugation: ") + word) + SheetSubtitle(StemsLine(verb));
+    body += SheetSection(VoiceName(false)) + VoiceTableHtml(verb, false);
     if (withPassive) {
-        body += QStringLiteral("<h2>Passiv</h2>") + VoiceTableHtml(verb, true);
+        body += SheetSection(VoiceName(true)) + VoiceTableHtml(verb, true);
     }
     return SheetDocument(body);
 }
 
-QMimeData* ConjugationTableMimeData(const TVerb& verb, bool passive) {
-    const QString heading =
-        QString::fromStdString(Infinitive(verb)) + QStringLiteral(" – ") + VoiceName(passive);
+QMimeData* ConjugationTableMimeData(const TVerb& verb, bool passive, const QString& line) {
+    const QString heading = (line.isEmpty() ? QString::fromStdString(Infinitive(verb)) : line) +
+                            QStringLiteral(" · ") + VoiceName(passive);
     QString text = heading + QStringLiteral("\n") + StemsLine(verb) + QStringLiteral("\n");
     for (const std::vector<QString>& row : VoiceRows(verb, passive)) {
         text += row.empty() ? QString() : row.front();
@@ -147,8 +153,7 @@ QMimeData* ConjugationTableMimeData(const TVerb& verb, bool passive) {
     }
     auto* mime = new QMimeData;
     mime->setText(text);
-    mime->setHtml(SheetDocument(QStringLiteral("<h2>%1</h2><p>%2</p>")
-                                    .arg(heading.toHtmlEscaped(), StemsLine(verb).toHtmlEscaped()) +
+    mime->setHtml(SheetDocument(SheetSection(heading) + SheetSubtitle(StemsLine(verb)) +
                                 VoiceTableHtml(verb, passive)));
     return mime;
 }

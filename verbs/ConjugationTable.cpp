@@ -70,7 +70,8 @@ TConjugationTable::TConjugationTable(const TConjugationTableKind& kind, TProgram
     AddPrintActions(*this, {[this] { return SheetHtml(); }, [this] { return PdfName(); }});
     AddCopyAction(*this, [this]() -> QMimeData* {
         const TVerb* verb = ShownVerb();
-        return verb ? ConjugationTableMimeData(*verb, Passive) : nullptr;
+        return verb ? ConjugationTableMimeData(*verb, Passive, Windows.Verbmodul->ShownLine())
+                    : nullptr;
     });
 }
 
@@ -107,7 +108,9 @@ void TConjugationTable::BuildTable(const TConjugationTableKind& kind) {
 
 QString TConjugationTable::SheetHtml() const {
     const TVerb* verb = ShownVerb();
-    return verb ? ConjugationSheetHtml(*verb, Windows.Verbmodul->ShownVerbHasPassive()) : QString();
+    return verb ? ConjugationSheetHtml(*verb, Windows.Verbmodul->ShownVerbHasPassive(),
+                                       Windows.Verbmodul->ShownLine())
+                : QString();
 }
 
 QString TConjugationTable::PdfName() const {
@@ -147,6 +150,13 @@ void TConjugationTable::Fill(const TVerb& verb) {
             Cells[column][person - 1]->setText(QString::fromStdString(form));
         }
     }
+    Form->Wort->setText(QString::fromStdString(Infinitive(verb)));
+    FitColumns();
+}
+
+void TConjugationTable::ShowWord(const QString& word) {
+    EnsureControls();
+    Form->Wort->setText(word);
     FitColumns();
 }
 
@@ -175,7 +185,14 @@ void TConjugationTable::FitColumns() {
         designed.Label->setGeometry(geometry);
     }
     const int grown = shift[PlaceCount - 1] + extra[PlaceCount - 1];
-    ResizeClientArea(DesignedSize + QSize(grown, 0));
+    // The word below the grid spans the grid and wraps when it must.
+    QLabel& word = *Form->Wort;
+    word.ensurePolished();
+    const int wordWidth = DesignedSize.width() + grown - 2 * word.x();
+    const int designedHeight = word.height();
+    const int wordHeight = std::max(designedHeight, word.heightForWidth(wordWidth));
+    word.resize(wordWidth, wordHeight);
+    ResizeClientArea(DesignedSize + QSize(grown, wordHeight - designedHeight));
 }
 
 } // namespace sermora

@@ -49,8 +49,12 @@ public:
     void Fill(std::string_view stem, std::string_view perfectStem, TConjugation conjugation,
               std::string_view supineStem);
     // Shows every form of `verb`, including those of its irregular-forms
-    // table. It does not show the window.
+    // table, and names it below the grid by its infinitive. It does not
+    // show the window.
     void Fill(const TVerb& verb);
+    // Names the verb below the grid otherwise: by its vocabulary line. A
+    // long one wraps, and the window grows downward.
+    void ShowWord(const QString& word);
 
     // The window's caption: "Formen des Deponens" for a deponent's forms in
     // the active table; an empty text gives back the window's own caption.

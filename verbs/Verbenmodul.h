@@ -51,6 +51,10 @@ public:
     // Whether the tables show a passive for it: every verb built from three
     // stems has one, an irregular verb such as esse may not.
     bool ShownVerbHasPassive() const { return ShownHasPassive; }
+    // The vocabulary line of the shown verb as the tables name it
+    // ("trādere, trādō, trādidī, trāditum – übergeben"); empty for a verb
+    // typed as stems.
+    QString ShownLine() const { return ShownTitle; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -62,13 +66,22 @@ private:
     // What the last vocabulary line put into the window.
     struct TFilled {
         TVocabularyEntry Entry;
+        QString Title;
         QString Stem;
         QString PerfectStem;
         QString SupineStem;
-        TConjugation Conjugation;
+        // -1: no class button, for an irregular verb.
+        int ClassButton;
     };
 
+    // The checked class button in the order of TConjugation, or -1.
+    int CheckedClassButton() const;
     TConjugation CheckedConjugation() const;
+    // Puts the line's stems and class into the window: for an irregular
+    // verb only the stems its tables use, and no class.
+    void FillFields(const TVocabularyEntry& entry);
+    // Shows the tables in front without taking the focus from this window.
+    void ShowTables(bool withPassive);
     // Whether the fields and the class still hold what the line put there.
     bool StillFilled() const;
     void ShowVerb(const TVocabularyEntry& entry);
@@ -85,6 +98,7 @@ private:
     std::optional<TVerb> Shown;
     bool ShownHasPassive = true;
     TVerbKind ShownKind;
+    QString ShownTitle;
 };
 
 } // namespace sermora

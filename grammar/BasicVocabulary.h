@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The built-in basic vocabulary: verbs and nouns of the first school years,
+// as lines a textbook prints, each with its German meaning ("laudare, laudo,
+// laudavi, laudatum: loben"), and the same lines read by the vocabulary
+// reader.
+
+#include "grammar/Vocabulary.h"
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace sermora {
+
+std::span<const std::string_view> BasicVerbLines();
+std::span<const std::string_view> BasicNounLines();
+
+// The lines read once, on first use, and kept for the program's lifetime.
+const std::vector<TVocabularyEntry>& BasicVerbEntries();
+const std::vector<TVocabularyEntry>& BasicNounEntries();
+
+} // namespace sermora

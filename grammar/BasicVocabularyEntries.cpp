@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "grammar/BasicVocabulary.h"
+
+namespace sermora {
+
+namespace {
+
+std::vector<TVocabularyEntry> ReadLines(std::span<const std::string_view> lines) {
+    std::vector<TVocabularyEntry> entries;
+    entries.reserve(lines.size());
+    for (std::string_view line : lines) {
+        entries.push_back(ReadVocabularyLine(line));
+    }
+    return entries;
+}
+
+} // namespace
+
+const std::vector<TVocabularyEntry>& BasicVerbEntries() {
+    static const std::vector<TVocabularyEntry> entries = ReadLines(BasicVerbLines());
+    return entries;
+}
+
+const std::vector<TVocabularyEntry>& BasicNounEntries() {
+    static const std::vector<TVocabularyEntry> entries = ReadLines(BasicNounLines());
+    return entries;
+}
+
+} // namespace sermora
