@@ -40,13 +40,19 @@ bool Admits(std::uint8_t lacks, std::size_t tense, std::size_t cell) {
 
 std::uint8_t LacksOf(const TVocabularyEntry& entry) {
     std::uint8_t lacks = 0;
-    if (!entry.HasPassive) {
+    // An intransitive verb has only the impersonal 3rd person singular in
+    // the passive; the quiz asks none of it.
+    if (!entry.HasPassive || entry.Intransitive) {
         lacks |= lacksPassive;
     }
-    if (entry.PerfectStem.empty()) {
+    const bool noSupine = entry.SupineStem.empty() || entry.NoSupine;
+    // A deponent's and a semi-deponent's perfect is the participle with sum.
+    const bool noPerfect =
+        entry.Voice == TVerbVoice::Ordinary ? entry.PerfectStem.empty() : noSupine;
+    if (noPerfect) {
         lacks |= lacksPerfect;
     }
-    if (entry.SupineStem.empty()) {
+    if (noSupine) {
         lacks |= lacksSupine;
     }
     return lacks;
@@ -159,7 +165,7 @@ TVerbWordQuestions::TVerbWordQuestions(std::span<const TVocabularyEntry> entries
             continue;
         }
         ++VerbCount;
-        const bool admitted = entry.IrregularForms != nullptr
+        const bool admitted = entry.IrregularBase.has_value()
                                   ? choices.Irregular
                                   : ClassBoxOf(entry.Conjugation) < VerbClassCount &&
                                         choices.Classes[ClassBoxOf(entry.Conjugation)];

@@ -685,10 +685,24 @@ void TestVerbWindows::vocabularyLine_data() {
     row("redire", "", "redīre, redeō, rediī, reditum: zurückkehren", "", {"", "redi", "", ""}, A,
         "PerfektAktivIndikativ2", "redisti", 1, "unregelmäßig wie ire");
     row("facere", "", "facere, facio, feci, factum", "again",
-        {"fac", "fec", "fact", "RadioButton4"}, A, "PresentAktivIndikativ6", "faciunt", 1, "fieri");
+        {"fac", "fec", "fact", "RadioButton4"}, A, "PresentAktivIndikativ6", "faciunt", 2, "fieri");
+    row("facere, passive of fieri", "", "facere, facio, feci, factum", "", same, P,
+        "PresentAktivIndikativ1", "fio", 2, "fieri");
     row("deponent after esse, then again", "esse, sum, fui, futurus",
-        "hortari, hortor, hortatus sum", "again", same, A, "PresentAktivIndikativ1", "sum", 1,
-        "Deponens");
+        "hortari, hortor, hortatus sum", "again", {"hort", "", "hortat", "RadioButton1"}, A,
+        "PresentAktivIndikativ1", "hortor", 1, "Deponens");
+    row("deponent, consonant class", "", "sequī, sequor, secūtus sum: folgen", "", same, A,
+        "PresentAktivIndikativ2", "sequeris", 1, "Deponens");
+    row("semi-deponent", "", "audēre, audeō, ausus sum", "", {"aud", "", "aus", "RadioButton2"}, A,
+        "PerfektAktivIndikativ1", "ausus sum", 1, "Semideponens");
+    row("fieri", "", "fierī, fīō, factus sum: werden", "", same, A, "ImperfektAktivKonjunktiv1",
+        "fierem", 1, "fieri");
+    row("intransitive", "", "venire, venio, veni, ventum", "", same, P, "PerfektAktivIndikativ3",
+        "ventum est", 2, "man kommt");
+    row("intransitive, other persons", "", "currere, curro, cucurri, cursum", "", same, P,
+        "PresentAktivIndikativ1", "—", 2, "man");
+    row("no supine", "", "fugere, fugio, fugi, fugiturus", "", same, P, "PerfektAktivIndikativ1",
+        "—", 2, "");
     // The longest message the reader writes quotes the line.
     const QByteArray wide =
         QByteArray(29, 'W') + ", " + QByteArray(29, 'W') + ", " + QByteArray(29, 'W');
@@ -780,6 +794,14 @@ void TestVerbWindows::nominalFormsWindow_data() {
     row("stems gerund", "", laud, {}, "Gerundium", "laudandi, laudando, ad laudandum, laudando");
     row("refilled", "", laud, {"reg", "rex", "rect", "RadioButton5"}, "Gerundivum",
         "regendus, -a, -um");
+    row("ferre", "ferre, fero, tuli, latum", {}, {}, "ImpSg", "fer");
+    row("esse", "esse, sum, fui, futurus", {}, {}, "PPA", "—");
+    row("deponent", "cōnārī, cōnor, cōnātus sum: versuchen", {}, {}, "PPerfDep",
+        "conatus, -a, -um");
+    row("deponent imperative", "sequor, sequi, secutus sum", {}, {}, "ImpSg", "sequere");
+    row("semi-deponent", "gaudēre, gaudeō, gāvīsus sum", {}, {}, "InfPerfAkt",
+        "gavisum, -am, -um esse");
+    row("intransitive", "venire, venio, veni, ventum", {}, {}, "PPP", "—");
 }
 
 void TestVerbWindows::nominalFormsWindow() {
@@ -804,6 +826,12 @@ void TestVerbWindows::nominalFormsWindow() {
         EnterVerb(then[0], then[1], then[2], then[3]);
     }
     QCOMPARE(Control<QLabel>("TNominalformen", cell)->text(), form);
+    // A deponent's forms stand in the active table under their own caption.
+    const QString caption = line.contains("sequor") || line.contains("cōnor")
+                                ? "Formen des Deponens"
+                            : line.contains("gaudeō") ? "Formen des Semideponens"
+                                                      : "Formen des Aktivs";
+    QCOMPARE(Window("TAusgabeAktiv")->windowTitle(), caption);
 }
 
 QTEST_MAIN(TestVerbWindows)

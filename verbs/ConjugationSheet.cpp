@@ -6,6 +6,9 @@
 
 #include <QMimeData>
 
+#include <algorithm>
+#include <array>
+
 #include <array>
 
 namespace sermora {
@@ -112,9 +115,13 @@ QString VoiceName(bool passive) {
 }
 
 // Stems and class; an irregular verb has neither that would tell a pupil
-// how its forms come about.
+// how its forms come about. (facere's table holds only the passive of fieri,
+// every irregular verb's its own present.)
 QString StemsLine(const TVerb& verb) {
-    if (verb.IrregularForms) {
+    const auto& present = verb.IrregularForms ? (*verb.IrregularForms)[rowPresentIndActive]
+                                              : std::array<std::string, MaxPerson + 1>{};
+    if (std::any_of(present.begin(), present.end(),
+                    [](const std::string& form) { return !form.empty(); })) {
         return QStringLiteral("unregelmäßiges Verb");
     }
     return QStringLiteral("Stämme: %1-, %2-, %3- · %4")

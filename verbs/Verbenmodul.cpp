@@ -71,7 +71,7 @@ std::array<std::string, 3> UsedStems(const TVocabularyEntry& entry) {
 // What the hint says about a line taken: for an irregular verb which verb
 // it follows, then the reader's note.
 std::string TakenNote(const TVocabularyEntry& entry) {
-    if (!entry.IrregularForms) {
+    if (!entry.IrregularBase) {
         return entry.Note;
     }
     std::string headword = entry.Headword;
@@ -198,13 +198,13 @@ void TVerbmodul::ShowVerb(const TVocabularyEntry& entry) {
 
 void TVerbmodul::FillFields(const TVocabularyEntry& entry) {
     std::array<std::string, 3> stems{entry.PresentStem, entry.PerfectStem, entry.SupineStem};
-    if (entry.IrregularForms) {
+    if (entry.IrregularBase) {
         stems = UsedStems(entry);
     }
     Form->Wortstamm->setText(QString::fromStdString(stems[0]));
     Form->Perfektstamm->setText(QString::fromStdString(stems[1]));
     Form->Supinstamm->setText(QString::fromStdString(stems[2]));
-    if (!entry.IrregularForms) {
+    if (!entry.IrregularBase) {
         ClassButtons[std::min<std::size_t>(entry.Conjugation, ClassButtons.size() - 1)]->setChecked(
             true);
         return;
