@@ -46,6 +46,14 @@ void CutInPlace(std::string& text, std::size_t maxChars = MaxWordChars);
 // True when every byte of `text` belongs to a well-formed UTF-8 sequence.
 bool IsValidUtf8(std::string_view text);
 
+// `bytes` read as Windows-1252, the encoding older German word processors
+// save in, written as UTF-8. Bytes below 0x80 stay as they are, 0xA0 to
+// 0xFF are the Latin-1 letters and signs (0xE4 "ä"), 0x80 to 0x9F the
+// typographic signs of that encoding (0x80 "€", 0x84 "„", 0x96 "–"); the
+// five bytes it leaves undefined become U+FFFD, so that no byte is lost
+// without a trace.
+std::string Windows1252ToUtf8(std::string_view bytes);
+
 // Blanks, length marks and letter case
 // -------------------------------------
 // The vocabulary reader and the answer check see a Latin word the same way:

@@ -9,6 +9,7 @@
 #include "ui_Antworteingabe.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QShowEvent>
 
@@ -20,6 +21,17 @@ namespace {
 
 QString FromUtf8(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// A key that types text: printable characters, blanks included, without
+// Ctrl, Alt or Meta (those are shortcuts and access keys).
+bool TypesText(const QKeyEvent& key) {
+    const QString text = key.text();
+    if (text.isEmpty() ||
+        (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        return false;
+    }
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
 }
 
 } // namespace
@@ -40,6 +52,21 @@ TQuestionWindow::TQuestionWindow(QWidget* parent, TStartPosition start)
     Form->Answer->setFocus();
     connect(Form->SubmitButton, &QPushButton::clicked, this, &TQuestionWindow::SubmitButtonClick);
     connect(Form->NextButton, &QPushButton::clicked, this, &TQuestionWindow::NextButtonClick);
+    Form->NextButton->installEventFilter(this);
+}
+
+bool TQuestionWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Form->NextButton && event->type() == QEvent::KeyPress &&
+        TypesText(*static_cast<QKeyEvent*>(event))) {
+        // A revisited answer cannot change: the key is dropped, and a blank
+        // does not press the button either.
+        if (Form->Answer->isEnabled()) {
+            Form->Answer->setText(static_cast<QKeyEvent*>(event)->text());
+            Form->Answer->setFocus(Qt::OtherFocusReason);
+        }
+        return true;
+    }
+    return TFixedDialog::eventFilter(watched, event);
 }
 
 TQuestionWindow::~TQuestionWindow() = default;

@@ -59,6 +59,11 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // While "Nächstes" has the focus after a verdict, what the pupil types
+    // is a new try: a printable key (a blank too) goes into the answer
+    // field, replacing its text, instead of pressing the button. Enter
+    // still presses it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ShowVerdict(bool right);

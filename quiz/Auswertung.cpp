@@ -3,7 +3,6 @@
 
 #include "quiz/Fragenliste.h"
 #include "quiz/Grading.h"
-#include "quiz/NomenQuizKontrolle.h"
 #include "quiz/QuizPictures.h"
 #include "quiz/Quizkontrolle.h"
 #include "toolkit/Printing.h"
@@ -13,6 +12,7 @@
 
 #include <QAction>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QShowEvent>
 
 namespace sermora {
@@ -48,48 +48,20 @@ QString TAuswertungsForm::SheetHtml() const {
 
 TAuswertungsForm::~TAuswertungsForm() = default;
 
-void TAuswertungsForm::ShowFor(const TQuizRun& run) {
-    RunToScore = &run;
-    if (isVisible()) {
-        // Showing a visible window shows nothing new: score right here.
-        FormShow();
-    }
+void TAuswertungsForm::ShowFor(const TQuizRun& run, TQuizControlWindow* quiz) {
+    ShowNumbers(Evaluate(run));
+    KeepRun(run, quiz);
     show();
     raise();
     activateWindow();
+    Form->BitBtn1->setFocus(Qt::OtherFocusReason);
 }
 
-const TQuizRun* TAuswertungsForm::RunOfVisibleQuiz() const {
-    if (Windows.Quizcontrol->isVisible()) {
-        return &Windows.Quizcontrol->Run();
-    }
-    if (Windows.NounQuizControl->isVisible()) {
-        return &Windows.NounQuizControl->Run();
-    }
-    return nullptr;
-}
-
-void TAuswertungsForm::FormShow() {
-    const TQuizRun* run = RunToScore != nullptr ? RunToScore : RunOfVisibleQuiz();
-    RunToScore = nullptr;
-    if (run != nullptr) {
-        ShowNumbers(Evaluate(*run));
-        KeepRun(*run);
-    }
-}
-
-void TAuswertungsForm::KeepRun(const TQuizRun& run) {
+void TAuswertungsForm::KeepRun(const TQuizRun& run, TQuizControlWindow* quiz) {
     Rows = ReviewRows(run);
-    ToRepeat = QuestionsToRepeat(run);
-    RepeatLenient = run.Lenient();
-    ScoredQuiz = nullptr;
-    for (TQuizControlWindow* quiz : {static_cast<TQuizControlWindow*>(Windows.Quizcontrol),
-                                     static_cast<TQuizControlWindow*>(Windows.NounQuizControl)}) {
-        if (&quiz->Run() == &run) {
-            ScoredQuiz = quiz;
-        }
-    }
-    Form->Wiederholen->setEnabled(ScoredQuiz != nullptr && !ToRepeat.empty());
+    Repeat = run.WrongOnes();
+    RepeatIn = quiz;
+    Form->Wiederholen->setEnabled(RepeatIn != nullptr && Repeat.HasRun());
     // An open review list follows the evaluation.
     if (Windows.Fragenliste->isVisible()) {
         Windows.Fragenliste->ShowRows(Rows);
@@ -105,16 +77,14 @@ void TAuswertungsForm::FragenAnsehenClick() {
 }
 
 void TAuswertungsForm::WiederholenClick() {
-    if (ScoredQuiz == nullptr || ToRepeat.empty()) {
+    if (RepeatIn == nullptr || !Repeat.HasRun()) {
         return;
     }
-    TQuizControlWindow* quiz = ScoredQuiz;
-    // The repeat run can be repeated in turn from its own evaluation; this
-    // one's questions stay until then.
-    std::vector<TQuizQuestion> questions = ToRepeat;
     Windows.Fragenliste->hide();
     hide();
-    quiz->StartRepeat(std::move(questions), RepeatLenient);
+    // A copy: the repeat can be repeated in turn from its own evaluation,
+    // and this one keeps its questions until then.
+    RepeatIn->Start(Repeat);
 }
 
 void TAuswertungsForm::ShowNumbers(const TEvaluation& evaluation) {
@@ -149,11 +119,17 @@ void TAuswertungsForm::showEvent(QShowEvent* event) {
         PicturesLoaded = true;
         LoadPictures();
     }
-    const bool becomesVisible = !event->spontaneous();
     TFixedDialog::showEvent(event);
-    if (becomesVisible) {
-        FormShow();
+    // Not the button pressed last time: Enter closes, never repeats.
+    Form->BitBtn1->setFocus(Qt::OtherFocusReason);
+}
+
+void TAuswertungsForm::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
     }
+    TFixedDialog::keyPressEvent(event);
 }
 
 void TAuswertungsForm::hideEvent(QHideEvent* event) {

@@ -6,6 +6,7 @@
 // Both quizzes use it.
 
 #include "quiz/Grading.h"
+#include "quiz/QuizChain.h"
 #include "quiz/QuizSheets.h"
 #include "toolkit/FixedDialog.h"
 
@@ -19,7 +20,6 @@ class TAuswertungsForm;
 namespace sermora {
 
 struct TProgramWindows;
-class TQuizRun;
 class TQuizControlWindow;
 
 class TAuswertungsForm : public TFixedDialog {
@@ -29,14 +29,13 @@ public:
     explicit TAuswertungsForm(TProgramWindows& windows, QWidget* parent = nullptr);
     ~TAuswertungsForm() override;
 
-    // "Fertig" of a quiz: scores `run` and shows the window, also when it is
-    // open already with the numbers of an earlier run.
-    void ShowFor(const TQuizRun& run);
-
-    // Runs whenever the window becomes visible: scores the run handed in by
-    // ShowFor, or else the run of the quiz whose control window is visible
-    // (the verb quiz first). With neither, the numbers stay as they are.
-    void FormShow();
+    // "Fertig" of a quiz: scores the finished `run` and shows the window,
+    // also when it is open already with the numbers of an earlier run. The
+    // close button has the focus, so that Enter closes the window and never
+    // starts a repeat.
+    // "Falsche wiederholen" starts the repeat of its wrong questions in
+    // `quiz`; without a quiz it stays disabled.
+    void ShowFor(const TQuizRun& run, TQuizControlWindow* quiz = nullptr);
 
     // Runs whenever the window is hidden (its close button, its close box):
     // the main window comes back.
@@ -60,24 +59,22 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // Escape closes the window, as its close button does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    const TQuizRun* RunOfVisibleQuiz() const;
     void ShowNumbers(const TEvaluation& evaluation);
-    void KeepRun(const TQuizRun& run);
+    void KeepRun(const TQuizRun& run, TQuizControlWindow* quiz);
     void LoadPictures();
 
     TProgramWindows& Windows;
     std::unique_ptr<Ui::TAuswertungsForm> Form;
-    // Set by ShowFor until the show it causes has scored it.
-    const TQuizRun* RunToScore = nullptr;
     bool PicturesLoaded = false;
     // What the last evaluation scored, kept as it was then: a new run of
     // the same quiz does not change it.
     std::vector<TReviewRow> Rows;
-    std::vector<TQuizQuestion> ToRepeat;
-    bool RepeatLenient = false;
-    TQuizControlWindow* ScoredQuiz = nullptr;
+    TQuizRun Repeat;
+    TQuizControlWindow* RepeatIn = nullptr;
 };
 
 } // namespace sermora

@@ -2,8 +2,6 @@
 #include "quiz/NomenQuizKontrolle.h"
 
 #include "quiz/Antworteingabe2.h"
-#include "quiz/NomenQuiz.h"
-#include "quiz/NounQuestions.h"
 #include "toolkit/ProgramWindows.h"
 
 #include <QToolButton>
@@ -18,10 +16,6 @@ TNounQuizControl::TNounQuizControl(TProgramWindows& windows, QWidget* parent)
 
 TQuestionWindow& TNounQuizControl::QuestionWindow() const {
     return *Windows.Frageform2;
-}
-
-bool TNounQuizControl::BuildRun(TQuizRun& run) const {
-    return Windows.QuizEinstellungen->BuildRun(run);
 }
 
 } // namespace sermora

@@ -4,6 +4,8 @@
 #include "grammar/Utf8.h"
 #include "quiz/VerbQuestions.h"
 
+#include <utility>
+
 namespace sermora {
 
 int QuestionCountFromText(std::string_view text) {
@@ -33,6 +35,58 @@ int PercentOf(int part, int whole) {
         return 0;
     }
     return part * 100 / whole;
+}
+
+TQuizRun::TQuizRun(const TQuizRun& other)
+    : LenientCheck(other.LenientCheck), Verdict(other.Verdict) {
+    Chain.reserve(other.Chain.size());
+    for (const auto& question : other.Chain) {
+        Chain.push_back(std::make_unique<TQuizQuestion>(*question));
+    }
+    Link();
+    if (other.CurrentQuestionPtr != nullptr) {
+        CurrentQuestionPtr = Chain[other.CurrentQuestionPtr->Number - 1U].get();
+    }
+}
+
+TQuizRun& TQuizRun::operator=(const TQuizRun& other) {
+    if (this != &other) {
+        *this = TQuizRun(other);
+    }
+    return *this;
+}
+
+TQuizRun::TQuizRun(TQuizRun&& other) noexcept {
+    *this = std::move(other);
+}
+
+TQuizRun& TQuizRun::operator=(TQuizRun&& other) noexcept {
+    if (this != &other) {
+        // The records stay where they are: the links and the current
+        // question move along with the chain.
+        Chain = std::move(other.Chain);
+        CurrentQuestionPtr = std::exchange(other.CurrentQuestionPtr, nullptr);
+        Count = std::exchange(other.Count, 0);
+        LenientCheck = other.LenientCheck;
+        Verdict = std::exchange(other.Verdict, {});
+        other.Chain.clear();
+    }
+    return *this;
+}
+
+TQuizRun TQuizRun::WrongOnes() const {
+    std::vector<TQuizQuestion> questions;
+    for (const auto& question : Chain) {
+        if (!question->IsCorrect) {
+            TQuizQuestion again;
+            again.QuestionText = question->QuestionText;
+            again.CorrectAnswer = question->CorrectAnswer;
+            questions.push_back(std::move(again));
+        }
+    }
+    TQuizRun repeat;
+    repeat.StartWith(std::move(questions), LenientCheck);
+    return repeat;
 }
 
 bool TQuizRun::Start(int count, const TQuestionGenerator& newQuestion, bool lenient) {

@@ -60,14 +60,19 @@ bool StartsRun(std::string_view countText);
 // part * 100 / whole, truncating; 0 when whole is not positive.
 int PercentOf(int part, int whole);
 
-// The state of one quiz's run. Each quiz keeps its own.
+// One quiz run as a value: its questions and answers, the first-answer
+// rule, the counts its scoring needs and the repeat of its wrong questions.
+// A settings window builds one and hands it to its quiz's control window;
+// the evaluation scores it. A copy has records of its own, linked among
+// themselves, at the same current question; a moved-from run has no run.
 class TQuizRun {
 public:
     TQuizRun() = default;
-    // The chain's records point at each other and CurrentQuestion into the
-    // chain; a copied or moved run could leave such a pointer behind.
-    TQuizRun(const TQuizRun&) = delete;
-    TQuizRun& operator=(const TQuizRun&) = delete;
+    TQuizRun(const TQuizRun& other);
+    TQuizRun& operator=(const TQuizRun& other);
+    TQuizRun(TQuizRun&& other) noexcept;
+    TQuizRun& operator=(TQuizRun&& other) noexcept;
+    ~TQuizRun() = default;
 
     // Discards any previous chain, then builds `count` questions with
     // `newQuestion`, numbers them 1..count, links them and makes question 1
@@ -84,6 +89,12 @@ public:
 
     // Whether this run checks answers leniently.
     bool Lenient() const { return LenientCheck; }
+
+    // "Falsche wiederholen": a new run of this run's questions that were
+    // answered wrongly or not at all, in their order, unanswered and
+    // checked the same way. No run (HasRun() false) when every question
+    // was right.
+    TQuizRun WrongOnes() const;
 
     // Ends the run: every record is released, CurrentQuestion() is null and
     // QuestionCount() is 0.

@@ -3,8 +3,6 @@
 
 #include "quiz/Antworteingabe.h"
 #include "quiz/Auswertung.h"
-#include "quiz/VerbQuestions.h"
-#include "quiz/VerbenQuizWindow.h"
 #include "toolkit/ProgramWindows.h"
 
 #include "ui_Quizkontrolle.h"
@@ -14,6 +12,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace sermora {
 
@@ -52,20 +51,23 @@ QToolButton* TQuizControlWindow::FinishButton() const {
     return Form->Finish;
 }
 
-void TQuizControlWindow::StartQuiz() {
+void TQuizControlWindow::Start(TQuizRun run) {
+    if (isVisible()) {
+        ActivateQuestionWindow();
+        return;
+    }
     TQuestionWindow& questions = QuestionWindow();
     questions.show();
-    // A run that cannot be built (the start buttons prevent that) leaves no
-    // chain: the question window then shows no question and takes no answer.
-    if (RepeatPending) {
-        RepeatPending = false;
-        QuizRun.StartWith(std::move(RepeatQuestions), RepeatLenient);
-        RepeatQuestions.clear();
-    } else {
-        BuildRun(QuizRun);
-    }
+    // A run that could not be built has no chain: the question window then
+    // shows no question and takes no answer.
+    QuizRun = std::move(run);
     ToBegin();
-    questions.Refresh();
+    show();
+    if (!Placed) {
+        Placed = true;
+        PlaceUnderQuestionWindow();
+    }
+    raise();
     // The bars follow on activation as well; refreshing here replaces the
     // last run's numbers even where the window system does not activate
     // the window.
@@ -89,18 +91,6 @@ void TQuizControlWindow::ActivateQuestionWindow() {
     questions.raise();
     questions.activateWindow();
     questions.FocusAnswer();
-}
-
-void TQuizControlWindow::StartRepeat(std::vector<TQuizQuestion> questions, bool lenient) {
-    if (isVisible()) {
-        ActivateQuestionWindow();
-        return;
-    }
-    RepeatQuestions = std::move(questions);
-    RepeatLenient = lenient;
-    RepeatPending = true;
-    show();
-    raise();
 }
 
 template <class TMove> void TQuizControlWindow::Navigate(TMove move) {
@@ -144,9 +134,9 @@ bool TQuizControlWindow::CheckAnswer() {
 }
 
 void TQuizControlWindow::FinishClick() {
-    // The evaluation is told which run to score, so that with both quizzes
-    // open it scores the one whose "Fertig" was pressed.
-    Windows.AuswertungsForm->ShowFor(QuizRun);
+    // The evaluation is handed the run to score and the quiz that repeats
+    // its wrong questions.
+    Windows.AuswertungsForm->ShowFor(QuizRun, this);
     hide();
     QuestionWindow().hide();
 }
@@ -172,20 +162,6 @@ void TQuizControlWindow::PlaceUnderQuestionWindow() {
     move(x, y);
 }
 
-void TQuizControlWindow::showEvent(QShowEvent* event) {
-    // Only the show that makes the window visible starts a run; the window
-    // system's own show events (after mapping, on restoring) do not.
-    const bool becomesVisible = !event->spontaneous();
-    TFixedDialog::showEvent(event);
-    if (becomesVisible) {
-        StartQuiz();
-        if (!Placed) {
-            Placed = true;
-            PlaceUnderQuestionWindow();
-        }
-    }
-}
-
 void TQuizControlWindow::changeEvent(QEvent* event) {
     TFixedDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
@@ -205,10 +181,6 @@ TQuizcontrol::TQuizcontrol(TProgramWindows& windows, QWidget* parent)
 
 TQuestionWindow& TQuizcontrol::QuestionWindow() const {
     return *Windows.Frageform;
-}
-
-bool TQuizcontrol::BuildRun(TQuizRun& run) const {
-    return Windows.VerbenQuiz->BuildRun(run);
 }
 
 } // namespace sermora

@@ -1,20 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The control window of a quiz run: it builds the run when it is shown,
-// moves through the questions, tracks the answered and the correct share in
-// two progress bars, and ends the run with or without an evaluation.
+// The control window of a quiz run: it takes the run its settings window
+// built (or the repeat of a scored run), moves through the questions,
+// tracks the answered and the correct share in two progress bars, and ends
+// the run with or without an evaluation.
 //
 // Both quizzes use this one window; each has its own kind of it (the verb
 // quiz TQuizcontrol here, the noun quiz TNounQuizControl) bound to its own
-// run, question generator, settings window and question window.
+// run and question window.
 
 #include "quiz/QuizChain.h"
 #include "toolkit/FixedDialog.h"
 
 #include <memory>
-#include <string>
-#include <vector>
 
 class QToolButton;
 namespace Ui {
@@ -38,17 +37,12 @@ public:
     // The run of this quiz; the question and evaluation windows read it.
     const TQuizRun& Run() const { return QuizRun; }
 
-    // Shows the question window, builds a new run from the settings window's
-    // choices (the previous chain of this quiz goes) and shows question 1,
-    // with the question window active and the focus in its answer field.
-    // Runs whenever the window becomes visible.
-    void StartQuiz();
-
-    // "Falsche wiederholen": shows this window with a run made of
-    // `questions` instead of one built from the settings. While a run of
-    // this quiz is open it stays, and only its question window comes to
-    // the front.
-    void StartRepeat(std::vector<TQuizQuestion> questions, bool lenient);
+    // Begins `run`: shows the question window with question 1, the focus in
+    // its answer field, and this window under it; the run this quiz had
+    // before goes. While a run of this quiz is open, that one stays, `run`
+    // is dropped and only the question window comes to the front. The
+    // settings window's start and "Falsche wiederholen" both come here.
+    void Start(TQuizRun run);
 
     // Navigation without wrap-around. Each hides the question window's
     // "Nächstes", moves and refreshes the question window.
@@ -82,11 +76,6 @@ protected:
     // The question window of this quiz.
     virtual TQuestionWindow& QuestionWindow() const = 0;
 
-    // The choices and the count text of this quiz's settings window, turned
-    // into a run by the quiz's generator. False when no run could be built.
-    virtual bool BuildRun(TQuizRun& run) const = 0;
-
-    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -100,10 +89,6 @@ private:
     std::unique_ptr<Ui::TQuizcontrol> Form;
     TQuizRun QuizRun;
     bool Placed = false;
-    // Set by StartRepeat for the start its show causes.
-    bool RepeatPending = false;
-    bool RepeatLenient = false;
-    std::vector<TQuizQuestion> RepeatQuestions;
 };
 
 // The verb quiz's control window.
@@ -115,7 +100,6 @@ public:
 
 protected:
     TQuestionWindow& QuestionWindow() const override;
-    bool BuildRun(TQuizRun& run) const override;
 };
 
 } // namespace sermora

@@ -2,7 +2,6 @@
 #include "quiz/VerbenQuizWindow.h"
 
 #include "grammar/BasicVocabulary.h"
-#include "quiz/QuizSheets.h"
 #include "quiz/Quizkontrolle.h"
 #include "quiz/SettingsControls.h"
 #include "quiz/Wortliste.h"
@@ -59,7 +58,7 @@ std::vector<QCheckBox*> Tickable(std::initializer_list<QCheckBox*> boxes) {
 } // namespace
 
 TVerbenQuiz::TVerbenQuiz(TProgramWindows& windows, QWidget* parent)
-    : TFixedDialog(parent, TStartPosition::DesktopCentre, 32), Windows(windows),
+    : TQuizSettingsWindow(windows, TStartPosition::DesktopCentre, 32, parent),
       Form(std::make_unique<Ui::TVerbenQuiz>()) {
     Form->setupUi(this);
     FixClientArea();
@@ -96,41 +95,27 @@ void TVerbenQuiz::ConnectGroupButtons() {
     connect(Form->TotalAll, &QPushButton::clicked, this, &TVerbenQuiz::AllTimesClick);
     connect(Form->Button1, &QPushButton::clicked, this, &TVerbenQuiz::AllKonj);
     connect(Form->MarkAll, &QPushButton::clicked, this, &TVerbenQuiz::TotalAllClick);
-    connect(Form->StartButton, &QPushButton::clicked, this, &TVerbenQuiz::StartButtonClick);
-    AddWorksheetMenu(*Form->Arbeitsblatt, QStringLiteral("Lateinische Verben"),
-                     QStringLiteral("Arbeitsblatt_Verben.pdf"), [this](TQuizRun& run) {
-                         return CanAsk(Choices()) && StartsRun(QuestionCountText()) &&
-                                BuildRun(run);
-                     });
-    connect(Form->ListeBearbeiten, &QPushButton::clicked, this, &TVerbenQuiz::EditListClick);
-    for (QRadioButton* button : {Form->Beispielwoerter, Form->Grundwortschatz, Form->EigeneListe}) {
-        connect(button, &QRadioButton::toggled, this, &TVerbenQuiz::WordSourceChanged);
-    }
-}
-
-TWordSource TVerbenQuiz::WordSource() const {
-    if (Form->Grundwortschatz->isChecked()) {
-        return TWordSource::BasicVocabulary;
-    }
-    return Form->EigeneListe->isChecked() ? TWordSource::OwnList : TWordSource::Examples;
+    ConnectShared({Form->StartButton, Form->Arbeitsblatt, Form->ListeBearbeiten,
+                   Form->Beispielwoerter, Form->Grundwortschatz, Form->EigeneListe,
+                   Form->WoerterHinweis, Form->NoOfQuestions, Form->Grosszuegig},
+                  QStringLiteral("Lateinische Verben"), QStringLiteral("Arbeitsblatt_Verben.pdf"));
 }
 
 void TVerbenQuiz::WordSourceChanged() {
+    TQuizSettingsWindow::WordSourceChanged();
     Form->Unregelmaessig->setEnabled(WordSource() != TWordSource::Examples);
-    Form->WoerterHinweis->clear();
 }
 
-std::span<const TVocabularyEntry> TVerbenQuiz::WordEntries() const {
-    if (WordSource() == TWordSource::BasicVocabulary) {
-        return BasicVerbEntries();
-    }
-    return Windows.VerbWortliste->Entries();
+std::span<const TVocabularyEntry> TVerbenQuiz::BasicEntries() const {
+    return BasicVerbEntries();
 }
 
-void TVerbenQuiz::EditListClick() {
-    Windows.VerbWortliste->show();
-    Windows.VerbWortliste->raise();
-    Windows.VerbWortliste->activateWindow();
+TWortliste& TVerbenQuiz::ListWindow() const {
+    return *Windows.VerbWortliste;
+}
+
+TQuizControlWindow& TVerbenQuiz::Control() const {
+    return *Windows.Quizcontrol;
 }
 
 TVerbQuizChoices TVerbenQuiz::Choices() const {
@@ -148,15 +133,17 @@ TVerbQuizChoices TVerbenQuiz::Choices() const {
     return choices;
 }
 
-std::string TVerbenQuiz::QuestionCountText() const {
-    return Form->NoOfQuestions->text().toStdString();
+bool TVerbenQuiz::AnyQuestionTicked() const {
+    return CanAsk(Choices());
 }
 
-bool TVerbenQuiz::BuildRun(TQuizRun& run) const {
+std::string TVerbenQuiz::WordShortage() const {
+    return TVerbWordQuestions(WordEntries(), Choices()).Shortage();
+}
+
+bool TVerbenQuiz::BuildQuestions(TQuizRun& run, int count, bool lenient) const {
     const TVerbQuizChoices choices = Choices();
     TRandom& random = Windows.Random;
-    const int count = QuestionCountFromText(QuestionCountText());
-    const bool lenient = Form->Grosszuegig->isChecked();
     if (WordSource() == TWordSource::Examples) {
         return run.Start(
             count, [&](TQuizQuestion* prev) { return NewVerbQuestion(prev, choices, random); },
@@ -194,31 +181,6 @@ void TVerbenQuiz::AllKonj() {
 void TVerbenQuiz::TotalAllClick() {
     AllTimesClick();
     AllKonj();
-}
-
-void TVerbenQuiz::StartButtonClick() {
-    // A run needs a tense box and a class box to draw from, and at least
-    // one question; the words of a list must leave a question to ask.
-    Form->WoerterHinweis->clear();
-    if (!StartsRun(QuestionCountText())) {
-        return;
-    }
-    if (WordSource() == TWordSource::Examples) {
-        if (!CanAsk(Choices())) {
-            return;
-        }
-    } else {
-        const std::string shortage = TVerbWordQuestions(WordEntries(), Choices()).Shortage();
-        if (!shortage.empty()) {
-            Form->WoerterHinweis->setText(QString::fromStdString(shortage));
-            return;
-        }
-    }
-    // Its becoming visible builds the run, while this window still holds
-    // the choices.
-    Windows.Quizcontrol->show();
-    Windows.Quizcontrol->raise();
-    hide();
 }
 
 } // namespace sermora

@@ -5,14 +5,11 @@
 // tenses by four columns) and which conjugation classes to ask about, how
 // many questions, and the start of a run.
 
+#include "quiz/QuizSettingsWindow.h"
 #include "quiz/VerbQuestions.h"
-#include "quiz/WordQuestions.h"
-#include "toolkit/FixedDialog.h"
 
 #include <array>
 #include <memory>
-#include <string>
-#include <vector>
 
 class QCheckBox;
 namespace Ui {
@@ -21,9 +18,7 @@ class TVerbenQuiz;
 
 namespace sermora {
 
-struct TProgramWindows;
-
-class TVerbenQuiz : public TFixedDialog {
+class TVerbenQuiz : public TQuizSettingsWindow {
     Q_OBJECT
 
 public:
@@ -32,19 +27,6 @@ public:
 
     // The ticked boxes, as the verb question generator takes them.
     TVerbQuizChoices Choices() const;
-
-    // The "Übungswörter" choice.
-    TWordSource WordSource() const;
-
-    // The text of the count field, as UTF-8.
-    std::string QuestionCountText() const;
-
-    // Builds in `run` as many questions as the count field says, from the
-    // current choices and words and with the program's random generator: a
-    // quiz run and a worksheet are made the same way. The run checks
-    // leniently when "Schreibweise großzügig prüfen" is ticked. False when
-    // no run can be built.
-    bool BuildRun(TQuizRun& run) const;
 
     // The "Alle" button of a tense row or of a column: the boxes of that
     // row or column that can be ticked, by the toggle rule.
@@ -62,23 +44,18 @@ public:
     // "Alles markiere&n": AllTimesClick, then AllKonj.
     void TotalAllClick();
 
-    // "&Los geht's!": shows the verb quiz control window, which starts the
-    // run, and hides this window. With the example words it does nothing,
-    // silently, while no tense box or no class box is ticked; with the basic
-    // vocabulary or the own list it does nothing but say why in one line
-    // when the choices leave no question. A count of 0 does nothing.
-    void StartButtonClick();
-
-    // "Lis&te...": shows the verb quiz's own list.
-    void EditListClick();
+protected:
+    void WordSourceChanged() override;
+    bool AnyQuestionTicked() const override;
+    std::string WordShortage() const override;
+    bool BuildQuestions(TQuizRun& run, int count, bool lenient) const override;
+    std::span<const TVocabularyEntry> BasicEntries() const override;
+    TWortliste& ListWindow() const override;
+    TQuizControlWindow& Control() const override;
 
 private:
     void ConnectGroupButtons();
-    void WordSourceChanged();
-    // The words of the basic vocabulary or the own list.
-    std::span<const TVocabularyEntry> WordEntries() const;
 
-    TProgramWindows& Windows;
     std::unique_ptr<Ui::TVerbenQuiz> Form;
     // Grid[tense][cell]; the future subjunctive places hold the four
     // disabled boxes.

@@ -76,13 +76,18 @@ std::size_t ClassBoxOf(TConjugation conjugation) {
 }
 
 // The case numbers (0 to 9, as NounQuestionText counts them) asked of a
-// noun: all ten, or of a noun used only in the plural the genitive to the
-// ablative plural.
+// noun: never the form that stands in the question as its headword. That
+// is the nominative singular, so the genitive singular to the ablative
+// plural are asked; of a noun used only in the plural, the nominative
+// plural, so the genitive to the ablative plural.
 constexpr std::size_t FirstPluralCase = 5;
-constexpr std::size_t FirstPluralOnlyCase = FirstPluralCase + 1;
+
+std::size_t FirstCaseAsked(const TVocabularyEntry& entry) {
+    return (entry.PluralOnly ? FirstPluralCase : 0) + 1;
+}
 
 std::size_t CasesAsked(const TVocabularyEntry& entry) {
-    return entry.PluralOnly ? NounCaseCount - FirstPluralOnlyCase : NounCaseCount;
+    return NounCaseCount - FirstCaseAsked(entry);
 }
 
 // The question number within the whole list: the word it falls into.
@@ -250,7 +255,7 @@ std::unique_ptr<TQuizQuestion> TNounWordQuestions::Next(TQuizQuestion* prev, TRa
     const std::size_t word = WordOf(Ends, number);
     const TVocabularyEntry& entry = *Words[word];
     const std::size_t within = number - (word == 0 ? 0 : Ends[word - 1]);
-    const std::size_t caseNumber = entry.PluralOnly ? FirstPluralOnlyCase + within : within;
+    const std::size_t caseNumber = FirstCaseAsked(entry) + within;
     TNoun noun = NounOf(entry);
 
     auto question = std::make_unique<TQuizQuestion>();

@@ -26,6 +26,12 @@ constexpr qint64 MaxFileBytes = 1024 * 1024;
 // The help topic of both list windows.
 constexpr int WordListHelpContext = 36;
 
+// The folder of the file loaded last into either list; empty before.
+QString& LastFolder() {
+    static QString folder;
+    return folder;
+}
+
 } // namespace
 
 TWortliste::TWortliste(TVocabularyKind kind, QWidget* parent)
@@ -82,10 +88,6 @@ bool TWortliste::LoadFile(const QString& path) {
         bytes = file.readAll();
         if (file.error() != QFileDevice::NoError) {
             trouble = QStringLiteral("Die Datei „%1“ lässt sich nicht lesen.").arg(name);
-        } else if (!IsValidUtf8(std::string_view(bytes.constData(), bytes.size()))) {
-            trouble = QStringLiteral("Die Datei „%1“ ist kein UTF-8-Text; bitte als UTF-8 "
-                                     "speichern und noch einmal laden.")
-                          .arg(name);
         }
     }
     if (!trouble.isEmpty()) {
@@ -94,7 +96,12 @@ bool TWortliste::LoadFile(const QString& path) {
         Form->ListeHinweis->setText(FileMessage + QLatin1Char('\n') + Form->ListeHinweis->text());
         return false;
     }
-    QString text = QString::fromUtf8(bytes);
+    // A file saved by an older word processor is no UTF-8 text: it is read
+    // as Windows-1252, and a line above the hint says so.
+    const std::string_view raw(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const bool legacy = !IsValidUtf8(raw);
+    QString text =
+        legacy ? QString::fromStdString(Windows1252ToUtf8(raw)) : QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xFEFF))) {
         text.remove(0, 1);
     }
@@ -107,20 +114,33 @@ bool TWortliste::LoadFile(const QString& path) {
         text.prepend(QLatin1Char('\n'));
     }
     cursor.insertText(text);
+    if (legacy) {
+        FileMessage =
+            QStringLiteral("Die Datei „%1“ wurde als Windows-1252 gelesen (kein UTF-8).").arg(name);
+        Form->ListeHinweis->setText(FileMessage + QLatin1Char('\n') + Form->ListeHinweis->text());
+    }
     return true;
 }
 
 void TWortliste::LoadButtonClick() {
     EnsureControls();
-    if (FileDialog == nullptr) {
-        FileDialog = new QFileDialog(this, QStringLiteral("Wortliste laden"), QString(),
-                                     QStringLiteral("Textdateien (*.txt);;Alle Dateien (*)"));
-        FileDialog->setObjectName(QStringLiteral("DateiDialog"));
-        FileDialog->setOption(QFileDialog::DontUseNativeDialog);
-        FileDialog->setFileMode(QFileDialog::ExistingFile);
-        connect(FileDialog, &QFileDialog::fileSelected, this,
-                [this](const QString& path) { LoadFile(path); });
+    if (FileDialog != nullptr && FileDialog->isVisible()) {
+        FileDialog->raise();
+        FileDialog->activateWindow();
+        return;
     }
+    // A fresh dialog each time: it has no file name filled in, and both
+    // lists open it where a list was loaded last.
+    delete FileDialog.data();
+    FileDialog = new QFileDialog(this, QStringLiteral("Wortliste laden"), LastFolder(),
+                                 QStringLiteral("Textdateien (*.txt);;Alle Dateien (*)"));
+    FileDialog->setObjectName(QStringLiteral("DateiDialog"));
+    FileDialog->setOption(QFileDialog::DontUseNativeDialog);
+    FileDialog->setFileMode(QFileDialog::ExistingFile);
+    connect(FileDialog, &QFileDialog::fileSelected, this, [this](const QString& path) {
+        LastFolder() = QFileInfo(path).absolutePath();
+        LoadFile(path);
+    });
     FileDialog->open();
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 // The own list of a quiz: vocabulary lines typed, pasted or loaded from a
-// UTF-8 text file, one per line. A hint under the lines says, while the
+// text file, one per line. A hint under the lines says, while the
 // pupil types, how many lines the quiz can use and why each other line is
 // not usable. The list lives as long as the program and is not saved.
 
@@ -36,13 +36,15 @@ public:
     // The usable lines, read as the pupil typed them.
     const std::vector<TVocabularyEntry>& Entries() const { return Usable; }
 
-    // Adds the lines of a UTF-8 text file after those already in the list
-    // (undoable in the edit). A file that cannot be read or is not UTF-8
-    // changes nothing and says so at the top of the hint; false then.
+    // Adds the lines of a text file after those already in the list
+    // (undoable in the edit). A file that is not UTF-8 is read as
+    // Windows-1252, and a line at the top of the hint says so. A file that
+    // cannot be read changes nothing and says so there; false then.
     bool LoadFile(const QString& path);
 
-    // "&Datei laden...": opens the file dialog (modal to this window, made
-    // on first use); the file chosen goes to LoadFile.
+    // "&Datei laden...": opens a file dialog (modal to this window) in the
+    // folder a list was last loaded from, with no file name filled in; the
+    // file chosen goes to LoadFile.
     void LoadButtonClick();
 
 private:

@@ -557,6 +557,22 @@ private Q_SLOTS:
             texts << Q(q->QuestionText);
         }
         QCOMPARE(texts, expected);
+        // The run's own repeat holds the same questions, and a copy of the
+        // run is a run of its own, at the same place; a moved one leaves none.
+        const TQuizRun wrongOnes = run.WrongOnes();
+        QCOMPARE(wrongOnes.QuestionCount(), expected.size());
+        QCOMPARE(wrongOnes.AnsweredCount() + int(wrongOnes.Lenient()), 0);
+        if (!expected.isEmpty()) {
+            QCOMPARE(wrongOnes.FirstQuestion()->QuestionText, repeat.FirstQuestion()->QuestionText);
+        }
+        TQuizRun copy = run;
+        QVERIFY(copy.FirstQuestion() != run.FirstQuestion());
+        QCOMPARE(copy.CurrentQuestion()->Number, run.CurrentQuestion()->Number);
+        QCOMPARE(ReviewRows(copy).size(), rows.size());
+        QCOMPARE(copy.CorrectCount(), run.CorrectCount());
+        TQuizRun moved = std::move(copy);
+        QVERIFY(!copy.HasRun() && copy.QuestionCount() == 0);
+        QCOMPARE(moved.AnsweredCount(), run.AnsweredCount());
         if (expected.isEmpty()) {
             QVERIFY(!repeat.HasRun() && repeat.CurrentQuestion() == nullptr);
             return;
@@ -838,8 +854,9 @@ private Q_SLOTS:
             << "verb" << QStringList{"timere, timeo, timui, —: fürchten"} << 99 << 90;
         QTest::newRow("verbs, the same word twice") << "verb" << (one + one) << 240 << 120;
         QTest::newRow("basic verbs") << "verb" << QStringList() << 99 << -1;
+        // Nine cases: the nominative singular stands in the question.
         QTest::newRow("one noun, many rounds")
-            << "noun" << QStringList{"mare, maris n.: Meer"} << 500 << 10;
+            << "noun" << QStringList{"mare, maris n.: Meer"} << 500 << 9;
         QTest::newRow("basic nouns") << "noun" << QStringList() << 99 << -1;
         // Of a noun used only in the plural: genitive to ablative plural.
         QTest::newRow("one plural-only noun")
@@ -878,6 +895,8 @@ private Q_SLOTS:
                 // Nor across the end of a round.
                 QVERIFY(at == 0 || n == 1 || drawn[at].first != drawn[at - 1].first);
                 seen.insert(drawn[at].first);
+                QVERIFY2(!drawn[at].first.startsWith("Nominativ Singular"),
+                         qPrintable(drawn[at].first));
                 const QString& answer = drawn[at].second;
                 QVERIFY2(!answer.isEmpty() && !answer.contains("gibt's nicht") &&
                              !answer.contains("wrong") && !answer.contains('*') &&

@@ -11,6 +11,7 @@
 #include "tests/WindowLookup.h"
 
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -340,7 +341,7 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("clientArea");
         QTest::addColumn<int>("helpContext");
         // A null start position means centred on the desktop; (-1, -1) that the
-        // window is checked unshown (showing a control window starts a run);
+        // window is checked unshown (a run places it under its question window);
         // (-2, -2) level with the centre and right of it.
         QTest::addColumn<QPoint>("start");
         struct TFrame {
@@ -396,9 +397,10 @@ private Q_SLOTS:
         } else {
             QTRY_COMPARE(w->pos(), start);
         }
-        // No cancel button: Escape leaves the window open.
+        // No cancel button: Escape leaves the window open, but for the
+        // evaluation, which it closes.
         QTest::keyClick(w, Qt::Key_Escape);
-        QVERIFY(w->isVisible());
+        QCOMPARE(w->isVisible(), window != Evaluation);
         w->hide();
     }
 
@@ -1108,14 +1110,22 @@ private Q_SLOTS:
     void resubmitReplacesVerdict_data() {
         QTest::addColumn<QString>("quiz");
         QTest::addColumn<bool>("firstRight");
-        QTest::newRow("verb, wrong then right") << "verb" << false;
-        QTest::newRow("verb, right then wrong") << "verb" << true;
-        QTest::newRow("noun, wrong then right") << "noun" << false;
+        // How the second answer is typed: "field" into the cleared field;
+        // "on" straight after the verdict, while "Nächstes" has the focus;
+        // "blank" the same, starting with a blank.
+        QTest::addColumn<QString>("typing");
+        QTest::newRow("verb, wrong then right") << "verb" << false << "field";
+        QTest::newRow("verb, right then wrong") << "verb" << true << "field";
+        QTest::newRow("noun, wrong then right") << "noun" << false << "field";
+        QTest::newRow("verb, typed on after the verdict") << "verb" << false << "on";
+        QTest::newRow("noun, typed on, right then wrong") << "noun" << true << "on";
+        QTest::newRow("verb, typed on from a blank") << "verb" << false << "blank";
     }
 
     void resubmitReplacesVerdict() {
         QFETCH(QString, quiz);
         QFETCH(bool, firstRight);
+        QFETCH(QString, typing);
         const TQuizNames names = Names(quiz);
         QVERIFY(StartRun(quiz, AllBoxes(quiz), "10"));
         const QString expected = Expected(quiz);
@@ -1123,7 +1133,22 @@ private Q_SLOTS:
         // Still on the question, the field takes a new answer, which is judged
         // and shown; the first one counts.
         QVERIFY(Answer(quiz)->isEnabled());
-        SubmitAnswer(quiz, firstRight ? expected + "x" : expected);
+        const QString second = firstRight ? expected + "x" : expected;
+        if (typing == "field") {
+            SubmitAnswer(quiz, second);
+        } else {
+            // The keys go where the focus is: the first one, on "Nächstes",
+            // replaces the old answer and moves into the field.
+            const QString keys = (typing == "blank" ? " " : "") + second;
+            for (QChar ch : keys) {
+                QWidget* focus = Window(names.Question)->focusWidget();
+                QTest::keyClick(focus, ch.toLatin1());
+                QCOMPARE(CurrentNumber(quiz), 1);
+            }
+            QCOMPARE(Answer(quiz)->text(), keys);
+            QCOMPARE(Window(names.Question)->focusWidget(), Answer(quiz));
+            QTest::keyClick(Answer(quiz), Qt::Key_Return);
+        }
         QCOMPARE(CurrentNumber(quiz), 1);
         QCOMPARE(Shown(names.Question, "RightAnswerPic"), !firstRight);
         QCOMPARE(Shown(names.Question, "WrongAnswerPic"), firstRight);
@@ -1237,6 +1262,15 @@ private Q_SLOTS:
         Click(repeat);
         QCOMPARE(RunOf(quiz).QuestionCount(), 1);
         QCOMPARE(QString::fromStdString(RunOf(quiz).FirstQuestion()->QuestionText), toRepeat[0]);
+
+        // The evaluation opens with the focus on its close button, not on
+        // the repeat pressed before: Enter closes it and repeats nothing.
+        AnswerByPattern(quiz, "w");
+        Click(Control<QToolButton>(names.Control, names.Finish));
+        QCOMPARE(Window(Evaluation)->focusWidget(), Control<QWidget>(Evaluation, "BitBtn1"));
+        PressEnter(Evaluation);
+        QVERIFY(!Window(Evaluation)->isVisible());
+        QVERIFY(!Window(names.Control)->isVisible());
     }
 
     void progressBars_data() {
@@ -1514,7 +1548,7 @@ private Q_SLOTS:
             << QStringList{"ferre", "laudare"} << 12;
         QTest::newRow("nouns") << "noun"
                                << QStringList{"mare, maris n.", "urbs, urbis f.", "rosa, rosae f."}
-                               << QStringList{"i", "m"} << QStringList{"mare", "urbs"} << 20;
+                               << QStringList{"i", "m"} << QStringList{"mare", "urbs"} << 18;
     }
 
     void ownListRuns() {
@@ -1570,9 +1604,10 @@ private Q_SLOTS:
         QCOMPARE(Control<QCheckBox>("TVerbenQuiz", "Unregelmaessig")->isChecked(), enabled);
     }
 
-    // "&Datei laden...": a UTF-8 file is added below what was typed; a
-    // file that is no UTF-8 text or cannot be read changes nothing and
-    // says so.
+    // "&Datei laden...": a file is added below what was typed, read as
+    // Windows-1252 when it is no UTF-8 text, with a line that says so; a
+    // file that cannot be read changes nothing and says so. The dialog
+    // opens where a file was loaded last, with no file name in it.
     void listFiles_data() {
         QTest::addColumn<QByteArray>("bytes"); // empty: no such file
         QTest::addColumn<bool>("loaded");
@@ -1583,8 +1618,12 @@ private Q_SLOTS:
             << QByteArray("\xEF\xBB\xBFmon\xC4\x93re, moneo, monui, monitum\r\nx\r\n") << true
             << typed + "\nmonēre, moneo, monui, monitum\nx\n"
             << "2 Zeilen verwendbar.\nZeile 3 (x): ";
-        QTest::newRow("Latin-1") << QByteArray("mon\xEAre, moneo, monui, monitum\n") << false
-                                 << typed << "Die Datei „";
+        QTest::newRow("Latin-1") << QByteArray("mon\xEAre, moneo, monui, monitum\n") << true
+                                 << typed + "\nmonêre, moneo, monui, monitum\n"
+                                 << "Die Datei „";
+        QTest::newRow("Windows-1252") << QByteArray("pr\xE4sentieren \x96 \x84x\x93\n") << true
+                                      << typed + "\npräsentieren – „x“\n"
+                                      << "Die Datei „";
         QTest::newRow("missing") << QByteArray() << false << typed << "Die Datei „";
     }
 
@@ -1599,7 +1638,22 @@ private Q_SLOTS:
         file.write(bytes);
         file.close();
         const QString path = bytes.isEmpty() ? file.fileName() + ".fehlt" : file.fileName();
-        QCOMPARE(App->windows().VerbWortliste->LoadFile(path), loaded);
+        TWortliste* list = App->windows().VerbWortliste;
+        if (bytes.isEmpty()) {
+            QCOMPARE(list->LoadFile(path), loaded);
+        } else {
+            list->LoadButtonClick();
+            auto* dialog = list->findChild<QFileDialog*>("DateiDialog");
+            QVERIFY(dialog && dialog->isVisible());
+            static QString lastFolder;
+            if (!lastFolder.isEmpty()) {
+                QCOMPARE(dialog->directory().absolutePath(), lastFolder);
+            }
+            QVERIFY(dialog->findChild<QLineEdit*>("fileNameEdit")->text().isEmpty());
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept();
+            lastFolder = QFileInfo(path).absolutePath();
+        }
         QCOMPARE(ListWindow("verb")->findChild<QPlainTextEdit*>("Vokabeln")->toPlainText(), text);
         QVERIFY2(ListHint("verb").startsWith(hintStart), qPrintable(ListHint("verb")));
     }

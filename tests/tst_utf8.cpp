@@ -19,6 +19,8 @@ private Q_SLOTS:
     void withoutLastChars();
     void lastChars_data();
     void lastChars();
+    void windows1252_data();
+    void windows1252();
 };
 
 // Byte strings are built with QByteArray so that NUL and stray bytes pass.
@@ -124,6 +126,34 @@ void TestUtf8::lastChars() {
     const std::string input = Bytes(text);
     QCOMPARE(std::string(LastChar(input)), Bytes(last));
     QCOMPARE(std::string(CharBeforeLast(input)), Bytes(beforeLast));
+}
+
+// Old word lists: Windows-1252 bytes come out as UTF-8.
+void TestUtf8::windows1252_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ascii stays") << QByteArray("laudare, laudo") << "laudare, laudo";
+    QTest::newRow("umlaut as one byte") << QByteArray("pr\xe4sentieren") << "präsentieren";
+    QTest::newRow("Latin-1 ends") << QByteArray("\xa0\xdf\xff") << "\u00a0ßÿ";
+    QTest::newRow("quotes and dashes")
+        << QByteArray("\x84Rom\x93 \x96 \x97 \x91x\x92") << "„Rom“ – — ‘x’";
+    QTest::newRow("first and last sign") << QByteArray("\x80\x9f") << "€Ÿ";
+    QTest::newRow("letters with caron, ligatures")
+        << QByteArray("\x8a\x9a\x8e\x9e\x8c\x9c") << "ŠšŽžŒœ";
+    QTest::newRow("the rest of the signs")
+        << QByteArray("\x82\x83\x85\x86\x87\x88\x89\x8b\x95\x98\x99\x9b") << "‚ƒ…†‡ˆ‰‹•˜™›";
+    QTest::newRow("undefined bytes kept as a sign") << QByteArray("a\x81\x8d\x8f\x90\x9d"
+                                                                  "b")
+                                                    << "a\ufffd\ufffd\ufffd\ufffd\ufffdb";
+    QTest::newRow("nul byte") << QByteArray("a\0b", 3) << QString::fromLatin1("a\0b", 3);
+}
+
+void TestUtf8::windows1252() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    const std::string utf8 = Windows1252ToUtf8(Bytes(bytes));
+    QVERIFY(IsValidUtf8(utf8));
+    QCOMPARE(QString::fromStdString(utf8), text);
 }
 
 QTEST_APPLESS_MAIN(TestUtf8)

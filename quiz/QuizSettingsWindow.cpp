@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "quiz/QuizSettingsWindow.h"
+
+#include "quiz/QuizSheets.h"
+#include "quiz/Quizkontrolle.h"
+#include "quiz/Wortliste.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <utility>
+
+namespace sermora {
+
+TQuizSettingsWindow::TQuizSettingsWindow(TProgramWindows& windows, TStartPosition start,
+                                         int helpContext, QWidget* parent)
+    : TFixedDialog(parent, start, helpContext), Windows(windows) {}
+
+void TQuizSettingsWindow::ConnectShared(const TSharedControls& controls, const QString& sheetTitle,
+                                        const QString& sheetFile) {
+    Shared = controls;
+    connect(Shared.StartButton, &QPushButton::clicked, this,
+            &TQuizSettingsWindow::StartButtonClick);
+    AddWorksheetMenu(*Shared.Worksheet, sheetTitle, sheetFile, [this](TQuizRun& run) {
+        return AnyQuestionTicked() && StartsRun(QuestionCountText()) && BuildRun(run);
+    });
+    connect(Shared.EditList, &QPushButton::clicked, this, &TQuizSettingsWindow::EditListClick);
+    for (QRadioButton* button : {Shared.Examples, Shared.BasicVocabulary, Shared.OwnList}) {
+        connect(button, &QRadioButton::toggled, this, [this] { WordSourceChanged(); });
+    }
+}
+
+TWordSource TQuizSettingsWindow::WordSource() const {
+    if (Shared.BasicVocabulary->isChecked()) {
+        return TWordSource::BasicVocabulary;
+    }
+    return Shared.OwnList->isChecked() ? TWordSource::OwnList : TWordSource::Examples;
+}
+
+void TQuizSettingsWindow::WordSourceChanged() {
+    Shared.Hint->clear();
+}
+
+std::span<const TVocabularyEntry> TQuizSettingsWindow::WordEntries() const {
+    if (WordSource() == TWordSource::BasicVocabulary) {
+        return BasicEntries();
+    }
+    return ListWindow().Entries();
+}
+
+void TQuizSettingsWindow::EditListClick() {
+    TWortliste& list = ListWindow();
+    list.show();
+    list.raise();
+    list.activateWindow();
+}
+
+std::string TQuizSettingsWindow::QuestionCountText() const {
+    return Shared.Count->text().toStdString();
+}
+
+bool TQuizSettingsWindow::BuildRun(TQuizRun& run) const {
+    return BuildQuestions(run, QuestionCountFromText(QuestionCountText()),
+                          Shared.Lenient->isChecked());
+}
+
+void TQuizSettingsWindow::StartButtonClick() {
+    // A run needs something ticked to draw from and at least one question;
+    // the words of a list must leave a question to ask.
+    Shared.Hint->clear();
+    if (!StartsRun(QuestionCountText())) {
+        return;
+    }
+    if (WordSource() == TWordSource::Examples) {
+        if (!AnyQuestionTicked()) {
+            return;
+        }
+    } else {
+        const std::string shortage = WordShortage();
+        if (!shortage.empty()) {
+            Shared.Hint->setText(QString::fromStdString(shortage));
+            return;
+        }
+    }
+    TQuizRun run;
+    if (!BuildRun(run)) {
+        return;
+    }
+    Control().Start(std::move(run));
+    hide();
+}
+
+} // namespace sermora
