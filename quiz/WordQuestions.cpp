@@ -216,7 +216,8 @@ std::unique_ptr<TQuizQuestion> TVerbWordQuestions::Next(TQuizQuestion* prev, TRa
     auto question = std::make_unique<TQuizQuestion>();
     question->Prev = prev;
     question->CorrectAnswer = VerbAnswer(VerbOf(entry), cell.Tense, cell.Cell, person);
-    question->QuestionText = VerbQuestionText(cell.Tense, cell.Cell, person, entry.Headword);
+    question->QuestionText = VerbQuestionText(cell.Tense, cell.Cell, person, entry.Headword,
+                                              entry.Voice == TVerbVoice::Ordinary);
     return question;
 }
 

@@ -853,6 +853,17 @@ private Q_SLOTS:
         QTest::newRow("no supine")
             << "verb" << QStringList{"timere, timeo, timui, —: fürchten"} << 99 << 90;
         QTest::newRow("verbs, the same word twice") << "verb" << (one + one) << 240 << 120;
+        // Deponents, semi-deponents and fieri: the ten cells of the active
+        // table; an intransitive verb: no passive; no supine: no perfect passive.
+        QTest::newRow("deponent") << "verb" << QStringList{"conari, conor, conatus sum: versuchen"}
+                                  << 60 << 60;
+        QTest::newRow("semi-deponent")
+            << "verb" << QStringList{"audere, audeo, ausus sum: wagen"} << 60 << 60;
+        QTest::newRow("fieri") << "verb" << QStringList{"fieri, fio, factus sum"} << 60 << 60;
+        QTest::newRow("intransitive")
+            << "verb" << QStringList{"venire, venio, veni, ventum"} << 60 << 60;
+        QTest::newRow("future participle only")
+            << "verb" << QStringList{"fugere, fugio, fugi, fugiturus"} << 90 << 90;
         QTest::newRow("basic verbs") << "verb" << QStringList() << 99 << -1;
         // Nine cases: the nominative singular stands in the question.
         QTest::newRow("one noun, many rounds")
@@ -895,6 +906,10 @@ private Q_SLOTS:
                 // Nor across the end of a round.
                 QVERIFY(at == 0 || n == 1 || drawn[at].first != drawn[at - 1].first);
                 seen.insert(drawn[at].first);
+                // A deponent's or semi-deponent's question names no voice.
+                QVERIFY2(!lines.join(' ').contains("us sum") ||
+                             !drawn[at].first.contains(QRegularExpression("Aktiv|Passiv")),
+                         qPrintable(drawn[at].first));
                 QVERIFY2(!drawn[at].first.startsWith("Nominativ Singular"),
                          qPrintable(drawn[at].first));
                 const QString& answer = drawn[at].second;
@@ -914,13 +929,14 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<QStringList>("words");
         QTest::addColumn<bool>("saysWhy");
-        QTest::newRow("a") << "verb" << QStringList{"a"} << QStringList{"laudare"} << false;
+        QTest::newRow("a") << "verb" << QStringList{"a"} << QStringList{"conari", "laudare"}
+                           << false;
         QTest::newRow("e, k") << "verb" << QStringList{"e", "k"} << QStringList{"monere", "regere"}
                               << false;
         QTest::newRow("i long, i short")
             << "verb" << QStringList{"il", "ik"} << QStringList{"audire", "capere"} << false;
         QTest::newRow("irregular only")
-            << "verb" << QStringList{"irr"} << QStringList{"esse", "ferre"} << false;
+            << "verb" << QStringList{"irr"} << QStringList{"esse", "ferre", "fieri"} << false;
         QTest::newRow("no class") << "verb" << QStringList() << QStringList() << true;
         QTest::newRow("ao") << "noun" << QStringList{"ao"}
                             << QStringList{"puer", "rosa", "servus", "templum"} << false;
@@ -944,7 +960,7 @@ private Q_SLOTS:
             Entries({"laudare, laudo, laudavi, laudatum", "monere, moneo, monui, monitum",
                      "audire, audio, audivi, auditum", "capere, capio, cepi, captum",
                      "regere, rego, rexi, rectum", "esse, sum, fui, —", "ferre, fero, tuli, latum",
-                     "urbs, urbis f."});
+                     "fieri, fio, factus sum", "conari, conor, conatus sum", "urbs, urbis f."});
         const std::vector<TVocabularyEntry> nouns = Entries(
             {"rosa, rosae f.", "servus, servi m.", "puer, pueri m.", "templum, templi n.",
              "res, rei f.", "fructus, fructus m.", "cornu, cornus n.", "consul, consulis m.",
