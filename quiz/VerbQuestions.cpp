@@ -105,7 +105,7 @@ std::string_view NumberText(std::uint8_t person) {
 } // namespace
 
 bool CanAsk(const TVerbQuizChoices& choices) {
-    return AnyClassTicked(choices) && AnyCellTicked(choices);
+    return AnyClassTicked(choices) && (AnyCellTicked(choices) || choices.NominalForms);
 }
 
 std::string VerbQuestionText(std::size_t tense, std::size_t cell, std::uint8_t person,

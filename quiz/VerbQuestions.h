@@ -54,6 +54,10 @@ struct TVerbQuizChoices {
     // Only the basic vocabulary and an own list have such verbs; the
     // example words ignore this box.
     bool Irregular = false;
+    // Also the infinitives, participles, imperatives, gerund and gerundive
+    // ("Infinitiv Perfekt Passiv von laudare"); with the basic vocabulary
+    // and an own list only.
+    bool NominalForms = false;
 };
 
 // True when the choices allow a question: at least one class box and at

@@ -128,6 +128,7 @@ TVerbQuizChoices VerbWordChoices(const QStringList& classes, bool passiveOnly = 
         choices.Classes[static_cast<std::size_t>(verb)] = classes.contains(names[verb]);
     }
     choices.Irregular = classes.contains("irr");
+    choices.NominalForms = classes.contains("nf");
     for (auto& row : choices.Cells) {
         row = {!passiveOnly, !passiveOnly, true, true};
     }
@@ -840,6 +841,55 @@ private Q_SLOTS:
 
     // The basic vocabulary and own lists: no question twice before every
     // possible one was asked, then all of them again.
+    // The nominal forms a verb has, each once, answered by the first word
+    // group of its cell; none that Latin does not have.
+    void nominalQuestions_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("possible");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("answer");
+        auto row = [](const char* name, const char* line, int possible, const char* question,
+                      const char* answer) {
+            QTest::newRow(name) << QString::fromUtf8(line) << possible
+                                << QString::fromUtf8(question) << QString::fromUtf8(answer);
+        };
+        const char* laudare = "laudare, laudo, laudavi, laudatum";
+        // 120 finite forms and 12 nominal forms: no "Partizip Perfekt (Deponens)".
+        row("perfect passive infinitive", laudare, 132, "Infinitiv Perfekt Passiv von laudare",
+            "laudatum esse");
+        row("PPP", laudare, 132, "Partizip Perfekt Passiv von laudare", "laudatus");
+        row("PPA", laudare, 132, "Partizip Präsens Aktiv von laudare", "laudans");
+        row("imperative", laudare, 132, "Imperativ Plural von laudare", "laudate");
+        row("gerund", laudare, 132, "Gerundium von laudare", "laudandi");
+        row("gerundive", laudare, 132, "Gerundivum von laudare", "laudandus");
+        // 60 finite forms, 10 nominal: no passive infinitives, no PPP.
+        row("deponent", "conari, conor, conatus sum", 70, "Partizip Perfekt (Deponens) von conari",
+            "conatus");
+        // 60 finite forms; two infinitives, the PPA and the two imperatives.
+        row("nolle", "nolle, nolo, nolui", 65, "Imperativ Singular von nolle", "noli");
+    }
+
+    void nominalQuestions() {
+        QFETCH(QString, line);
+        QFETCH(int, possible);
+        QFETCH(QString, question);
+        QFETCH(QString, answer);
+        const std::vector<TVocabularyEntry> own = Entries({line});
+        TVerbWordQuestions questions(own,
+                                     VerbWordChoices({"a", "e", "il", "ik", "k", "irr", "nf"}));
+        QCOMPARE(questions.QuestionCount(), static_cast<std::size_t>(possible));
+        const QList<QPair<QString, QString>> drawn = Drawn(questions, possible);
+        bool found = false;
+        for (const auto& [text, expected] : drawn) {
+            QVERIFY2(!expected.contains(u'\u2014') && !expected.contains(','), qPrintable(text));
+            if (text == question) {
+                QCOMPARE(expected, answer);
+                found = true;
+            }
+        }
+        QVERIFY2(found, qPrintable(question));
+    }
+
     void wordRunsRepeatNothing_data() {
         QTest::addColumn<QString>("quiz");
         QTest::addColumn<QStringList>("lines"); // empty: the basic vocabulary
