@@ -249,6 +249,9 @@ std::unique_ptr<TQuizQuestion> TVerbWordQuestions::Next(TQuizQuestion* prev, TRa
     if (within >= finite) {
         const auto [cell, form] = NominalQuestionsOf(entry)[within - finite];
         question->CorrectAnswer = CutToChars(FirstWordGroup(form), MaxQuizTextChars);
+        if (form != question->CorrectAnswer) {
+            question->AlsoRight = CutToChars(form, MaxQuizTextChars);
+        }
         question->QuestionText = CutToChars(
             std::string(NominalCellCaption(cell)) + " von " + entry.Headword, MaxQuizTextChars);
         return question;

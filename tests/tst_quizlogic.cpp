@@ -879,6 +879,21 @@ private Q_SLOTS:
                                      VerbWordChoices({"a", "e", "il", "ik", "k", "irr", "nf"}));
         QCOMPARE(questions.QuestionCount(), static_cast<std::size_t>(possible));
         const QList<QPair<QString, QString>> drawn = Drawn(questions, possible);
+        // With "Schreibweise großzügig prüfen" the whole cell counts too.
+        TRandom random(3u);
+        for (int draw = 0; draw < possible; ++draw) {
+            const std::unique_ptr<TQuizQuestion> asked = questions.Next(nullptr, random);
+            if (QString::fromStdString(asked->QuestionText) != question ||
+                asked->AlsoRight.empty()) {
+                continue;
+            }
+            QVERIFY(asked->AlsoRight.starts_with(asked->CorrectAnswer.substr(0, 4)));
+            for (const bool lenient : {true, false}) {
+                TQuizRun run;
+                QVERIFY(run.StartWith({*asked}, lenient));
+                QCOMPARE(run.CheckAnswer(asked->AlsoRight), lenient);
+            }
+        }
         bool found = false;
         for (const auto& [text, expected] : drawn) {
             QVERIFY2(!expected.contains(u'\u2014') && !expected.contains(','), qPrintable(text));
