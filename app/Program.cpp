@@ -19,6 +19,7 @@
 #include "toolkit/FixedDialog.h"
 #include "verbs/Ausgabe1.h"
 #include "verbs/Ausgabe2.h"
+#include "verbs/Nominalformen.h"
 #include "verbs/Verbenmodul.h"
 
 #include <QCoreApplication>
@@ -109,6 +110,7 @@ Program::Program(std::uint32_t seed) : Random(seed), Windows(Random) {
     Windows.NounWortliste = Own(new TWortliste(TVocabularyKind::Noun));
 
     Windows.Fragenliste = Own(new TFragenliste(Windows));
+    Windows.Nominalformen = Own(new TNominalformen(Windows));
 
     // Qt polishes every new widget at the first turn of the event loop
     // (style, fonts, style sheets); a hidden window is polished when it is

@@ -7,6 +7,8 @@
 
 #include "grammar/BasicVocabulary.h"
 
+#include <string>
+
 namespace sermora {
 
 namespace {
@@ -330,6 +332,152 @@ constexpr std::string_view VerbLines[] = {
     "velle, volo, volui, —: wollen",
     "nolle, nolo, nolui, —: nicht wollen",
     "malle, malo, malui, —: lieber wollen",
+    "fieri, fio, factus sum: werden, geschehen",
+
+    // deponents
+    "conari, conor, conatus sum: versuchen",
+    "hortari, hortor, hortatus sum: ermahnen, auffordern",
+    "cohortari, cohortor, cohortatus sum: ermuntern",
+    "arbitrari, arbitror, arbitratus sum: meinen, glauben",
+    "comitari, comitor, comitatus sum: begleiten",
+    "minari, minor, minatus sum: drohen",
+    "mirari, miror, miratus sum: sich wundern, bewundern",
+    "admirari, admiror, admiratus sum: bewundern",
+    "imitari, imitor, imitatus sum: nachahmen",
+    "laetari, laetor, laetatus sum: sich freuen",
+    "morari, moror, moratus sum: sich aufhalten, zögern",
+    "precari, precor, precatus sum: bitten, beten",
+    "venari, venor, venatus sum: jagen",
+    "versari, versor, versatus sum: sich aufhalten, sich beschäftigen",
+    "opinari, opinor, opinatus sum: meinen, vermuten",
+    "populari, populor, populatus sum: verwüsten",
+    "cunctari, cunctor, cunctatus sum: zögern",
+    "consolari, consolor, consolatus sum: trösten",
+    "recordari, recordor, recordatus sum: sich erinnern",
+    "vereri, vereor, veritus sum: fürchten, verehren",
+    "tueri, tueor, tuitus sum: schützen, betrachten",
+    "intueri, intueor, intuitus sum: anschauen",
+    "polliceri, polliceor, pollicitus sum: versprechen",
+    "mereri, mereor, meritus sum: sich verdienen",
+    "fateri, fateor, fassus sum: bekennen, gestehen",
+    "confiteri, confiteor, confessus sum: gestehen",
+    "reri, reor, ratus sum: meinen, glauben",
+    "largiri, largior, largitus sum: schenken, spenden",
+    "partiri, partior, partitus sum: teilen",
+    "mentiri, mentior, mentitus sum: lügen",
+    "blandiri, blandior, blanditus sum: schmeicheln",
+    "experiri, experior, expertus sum: versuchen, erproben",
+    "oriri, orior, ortus sum, oriturus: entstehen, sich erheben",
+    "potiri, potior, potitus sum: sich bemächtigen",
+    "metiri, metior, mensus sum: messen",
+    "assentiri, assentior, assensus sum: zustimmen",
+    "pati, patior, passus sum: leiden, erdulden",
+    "perpeti, perpetior, perpessus sum: ertragen, erdulden",
+    "mori, morior, mortuus sum, moriturus: sterben",
+    "aggredi, aggredior, aggressus sum: angreifen",
+    "egredi, egredior, egressus sum: herausgehen",
+    "ingredi, ingredior, ingressus sum: betreten, beginnen",
+    "progredi, progredior, progressus sum: vorrücken",
+    "regredi, regredior, regressus sum: zurückgehen",
+    "sequi, sequor, secutus sum: folgen",
+    "consequi, consequor, consecutus sum: erreichen, einholen",
+    "persequi, persequor, persecutus sum: verfolgen",
+    "loqui, loquor, locutus sum: sprechen, reden",
+    "colloqui, colloquor, collocutus sum: sich unterreden",
+    "uti, utor, usus sum: benutzen, gebrauchen",
+    "frui, fruor, fructus sum, fruiturus: genießen",
+    "fungi, fungor, functus sum: verwalten, verrichten",
+    "nasci, nascor, natus sum, nasciturus: geboren werden, entstehen",
+    "proficisci, proficiscor, profectus sum: aufbrechen, reisen",
+    "oblivisci, obliviscor, oblitus sum: vergessen",
+    "queri, queror, questus sum: klagen, sich beklagen",
+    "ulcisci, ulciscor, ultus sum: rächen",
+    "adipisci, adipiscor, adeptus sum: erreichen, erlangen",
+    "irasci, irascor, iratus sum: zürnen",
+    "labi, labor, lapsus sum: gleiten, fallen",
+    "amplecti, amplector, amplexus sum: umarmen",
+
+    // semi-deponents
+    "audere, audeo, ausus sum: wagen",
+    "gaudere, gaudeo, gavisus sum: sich freuen",
+    "solere, soleo, solitus sum: gewohnt sein, pflegen",
+    "fidere, fido, fisus sum: vertrauen",
+    "confidere, confido, confisus sum: vertrauen",
+    "diffidere, diffido, diffisus sum: misstrauen",
+};
+
+// Verbs with no personal passive (intransitive verbs, verbs with the dative
+// or ablative): infinitive and perfect, as the lines above give them. Their
+// passive table has the impersonal forms only (venitur, ventum est).
+constexpr std::string_view IntransitiveVerbs[] = {
+    "pugnare, pugnavi",
+    "laborare, laboravi",
+    "properare, properavi",
+    "errare, erravi",
+    "cenare, cenavi",
+    "ambulare, ambulavi",
+    "navigare, navigavi",
+    "regnare, regnavi",
+    "stare, steti",
+    "sonare, sonui",
+    "placere, placui",
+    "sedere, sedi",
+    "studere, studui",
+    "valere, valui",
+    "carere, carui",
+    "iacere, iacui",
+    "apparere, apparui",
+    "parere, parui",
+    "patere, patui",
+    "silere, silui",
+    "nocere, nocui",
+    "ardere, arsi",
+    "florere, florui",
+    "egere, egui",
+    "dormire, dormivi",
+    "servire, servivi",
+    "oboedire, oboedivi",
+    "venire, veni",
+    "advenire, adveni",
+    "pervenire, perveni",
+    "saevire, saevii",
+    "descendere, descendi",
+    "cadere, cecidi",
+    "currere, cucurri",
+    "crescere, crevi",
+    "ignoscere, ignovi",
+    "quiescere, quievi",
+    "vivere, vixi",
+    "cedere, cessi",
+    "discedere, discessi",
+    "accedere, accessi",
+    "procedere, processi",
+    "surgere, surrexi",
+    "pergere, perrexi",
+    "ruere, rui",
+    "fluere, fluxi",
+    // deponents and semi-deponents without a gerundive
+    "laetari, laetatus sum",
+    "versari, versatus sum",
+    "cunctari, cunctatus sum",
+    "mentiri, mentitus sum",
+    "blandiri, blanditus sum",
+    "oriri, ortus sum",
+    "assentiri, assensus sum",
+    "mori, mortuus sum",
+    "egredi, egressus sum",
+    "progredi, progressus sum",
+    "regredi, regressus sum",
+    "colloqui, collocutus sum",
+    "nasci, natus sum",
+    "proficisci, profectus sum",
+    "irasci, iratus sum",
+    "labi, lapsus sum",
+    "gaudere, gavisus sum",
+    "solere, solitus sum",
+    "fidere, fisus sum",
+    "confidere, confisus sum",
+    "diffidere, diffisus sum",
 };
 
 // Nominative, genitive and gender, as the word list prints them.
@@ -675,6 +823,16 @@ constexpr std::string_view NounLines[] = {
 
 std::span<const std::string_view> BasicVerbLines() {
     return VerbLines;
+}
+
+bool IsBasicIntransitive(std::string_view infinitive, std::string_view perfect) {
+    const std::string key = std::string(infinitive).append(", ").append(perfect);
+    for (const std::string_view verb : IntransitiveVerbs) {
+        if (verb == key) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::span<const std::string_view> BasicNounLines() {

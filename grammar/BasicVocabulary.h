@@ -17,6 +17,11 @@ namespace sermora {
 std::span<const std::string_view> BasicVerbLines();
 std::span<const std::string_view> BasicNounLines();
 
+// Whether the basic vocabulary marks the verb with this infinitive and
+// perfect (lower case, without length marks: "venire", "veni"; "mori",
+// "mortuus sum") as having no personal passive.
+bool IsBasicIntransitive(std::string_view infinitive, std::string_view perfect);
+
 // The lines read once, on first use, and kept for the program's lifetime.
 const std::vector<TVocabularyEntry>& BasicVerbEntries();
 const std::vector<TVocabularyEntry>& BasicNounEntries();

@@ -88,6 +88,24 @@ constexpr TTableRow MalleRows[] = {
     {rowImperfectSubjActive, {"",      "mallem", "malles", "mallet", "mallemus", "malletis", "mallent"}},
 };
 
+// fieri: stem f- of the long-i class (fio, fis, fiunt; fiebam; fiam, fies)
+// with the infinitive fieri, the imperfect subjunctive fierem and the future
+// infinitive factum iri. The perfect system comes from the participle factus.
+constexpr TTableRow FieriRows[] = {
+    {rowPresentIndActive,    {"fieri", "",       "",       "",       "",         "",         ""}},
+    {rowImperfectSubjActive, {"",      "fierem", "fieres", "fieret", "fieremus", "fieretis", "fierent"}},
+    {rowFuture1Active,       {"factum iri", "",  "",       "",       "",         "",         ""}},
+};
+
+// The passive of facere: the forms of fieri in the passive rows.
+constexpr TTableRow FacerePassiveRows[] = {
+    {rowPresentIndPassive,    {"fieri", "fio",    "fis",    "fit",    "fimus",    "fitis",    "fiunt"}},
+    {rowPresentSubjPassive,   {"",      "fiam",   "fias",   "fiat",   "fiamus",   "fiatis",   "fiant"}},
+    {rowImperfectIndPassive,  {"",      "fiebam", "fiebas", "fiebat", "fiebamus", "fiebatis", "fiebant"}},
+    {rowImperfectSubjPassive, {"",      "fierem", "fieres", "fieret", "fieremus", "fieretis", "fierent"}},
+    {rowFuture1Passive,       {"",      "fiam",   "fies",   "fiet",   "fiemus",   "fietis",   "fient"}},
+};
+
 // clang-format on
 
 constexpr std::string_view EssePrefixes[] = {"",   "ab",   "ad",  "de",    "in",  "inter",
@@ -109,6 +127,7 @@ constexpr TBaseVerb BaseVerbs[] = {
     {TIrregularBase::Velle, "velle", "volo", "vol", cjConsonant, false, VelleRows, NoPrefixes},
     {TIrregularBase::Nolle, "nolle", "nolo", "nol", cjConsonant, false, NolleRows, NoPrefixes},
     {TIrregularBase::Malle, "malle", "malo", "mal", cjConsonant, false, MalleRows, NoPrefixes},
+    {TIrregularBase::Fieri, "fieri", "fio", "f", cjILong, false, FieriRows, NoPrefixes},
 };
 
 const TBaseVerb& BaseVerbOf(TIrregularBase base) {
@@ -223,6 +242,20 @@ IrregularFormsOf(TIrregularBase base, std::string_view prefix, std::string_view 
         }
     }
     return table;
+}
+
+TVerbVoice IrregularVoice(TIrregularBase base) {
+    return base == TIrregularBase::Fieri ? TVerbVoice::SemiDeponent : TVerbVoice::Ordinary;
+}
+
+void AddFieriPassive(TIrregularForms& table, std::string_view prefix) {
+    for (const TTableRow& row : FacerePassiveRows) {
+        for (std::size_t person = 0; person < row.Forms.size(); ++person) {
+            if (!row.Forms[person].empty()) {
+                table[row.Row][person] = std::string(prefix).append(row.Forms[person]);
+            }
+        }
+    }
 }
 
 } // namespace sermora

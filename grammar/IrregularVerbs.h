@@ -2,7 +2,7 @@
 #pragma once
 
 // The irregular verbs the vocabulary reader knows: esse, posse, ire, ferre,
-// velle, nolle, malle and the compounds of esse, ire and ferre. Each base
+// velle, nolle, malle, fieri and the compounds of esse, ire and ferre. Each base
 // verb has one table of the forms that differ from what the conjugation
 // engine generates from its stem and class; a compound takes the table of
 // its base verb with its prefix in front. The perfect system always comes
@@ -19,7 +19,7 @@
 
 namespace sermora {
 
-enum class TIrregularBase : std::uint8_t { Esse, Posse, Ire, Ferre, Velle, Nolle, Malle };
+enum class TIrregularBase : std::uint8_t { Esse, Posse, Ire, Ferre, Velle, Nolle, Malle, Fieri };
 
 struct TIrregularMatch {
     TIrregularBase Base = TIrregularBase::Esse;
@@ -57,5 +57,15 @@ bool IrregularHasPassive(TIrregularBase base);
 // forms isti, istis, isse, issem.
 std::shared_ptr<const TIrregularForms>
 IrregularFormsOf(TIrregularBase base, std::string_view prefix, std::string_view perfectStem);
+
+// fieri is active in its present system (fio, fiebam, fiam) and takes the
+// participle with sum in its perfect system (factus sum): a semi-deponent
+// in the engine's terms.
+TVerbVoice IrregularVoice(TIrregularBase base);
+
+// The present-system passive of facere and of its compounds that keep the
+// a (patefacere): the forms of fieri with the prefix in front (fio, fis,
+// patefio). Written into `table`, whose other rows stay as they are.
+void AddFieriPassive(TIrregularForms& table, std::string_view prefix);
 
 } // namespace sermora

@@ -141,6 +141,11 @@ std::string_view SupineStemView(const TVerb& verb) {
     return verb.SupineStem.empty() ? EmptyStem : std::string_view(verb.SupineStem);
 }
 
+// The stem of the future participle: moriturus beside mortuus.
+std::string_view FutureStemView(const TVerb& verb) {
+    return verb.FutureStem.empty() ? SupineStemView(verb) : std::string_view(verb.FutureStem);
+}
+
 std::string Text(std::string_view text) {
     return std::string(text);
 }
@@ -190,12 +195,15 @@ std::string ParticipleWith(const TVerb& verb, bool plural, std::string_view next
 
 // A form of the perfect-stem tenses from its two ending tables. An empty
 // ending means the tense has no form for this person.
-std::string PerfectStemTenseForm(const TVerb& verb, std::uint8_t person, bool passive,
+std::string PerfectStemTenseForm(const TVerb& verb, std::uint8_t person, bool passive, bool neuter,
                                  const TPersonEndings& activeEndings,
                                  const TPersonEndings& passiveEndings) {
     const std::string_view ending = passive ? passiveEndings[person] : activeEndings[person];
     if (ending.empty()) {
         return Text(WrongPerson);
+    }
+    if (passive && neuter) {
+        return SupineWith(verb, "um", ending);
     }
     if (passive) {
         return ParticipleWith(verb, IsPlural(person), ending);
@@ -212,6 +220,60 @@ std::string PresentInfinitive(const TVerb& verb, bool passive) {
     }
     const TClassTexts& endings = passive ? PresentInfPassive : PresentInfActive;
     return Compose(verb.PresentStem, {}, endings[ClassIndex(verb)]);
+}
+
+// What the verb's voice makes of a request for one cell: the voice the
+// form is built in, whether its participle is neuter (ventum est), or the
+// whole answer when Latin has no such form.
+struct TVoiceChoice {
+    bool Passive = false;
+    bool Neuter = false;
+    bool Missing = false;
+};
+
+TVoiceChoice ChooseVoice(const TVerb& verb, std::uint8_t person, bool passive, bool perfectSystem) {
+    TVoiceChoice choice;
+    switch (verb.Voice) {
+    case TVerbVoice::Deponent:
+        choice.Missing = passive;
+        choice.Passive = true;
+        break;
+    case TVerbVoice::SemiDeponent:
+        choice.Missing = passive;
+        choice.Passive = perfectSystem;
+        break;
+    case TVerbVoice::Ordinary:
+        choice.Passive = passive;
+        // venitur, ventum est: the impersonal passive lives in the 3rd
+        // person singular only.
+        choice.Missing = passive && verb.Intransitive && person != 3;
+        choice.Neuter = passive && verb.Intransitive && perfectSystem;
+        break;
+    }
+    if (choice.Passive && perfectSystem && verb.NoSupine) {
+        choice.Missing = true;
+    }
+    return choice;
+}
+
+// The future infinitive (person 0 of the future I): laudaturus esse,
+// laudatus iri; conaturus esse for a deponent.
+std::string FutureInfinitive(const TVerb& verb, bool passive) {
+    const std::string* irregular = verb.Voice == TVerbVoice::SemiDeponent
+                                       ? IrregularForm(verb, rowFuture1Active, 0)
+                                       : nullptr;
+    if (irregular != nullptr) {
+        return passive ? Text(NoLatinForm) : CutToChars(*irregular); // fieri: factum iri
+    }
+    const bool active = verb.Voice != TVerbVoice::Ordinary || !passive;
+    const bool missing = verb.Voice == TVerbVoice::Ordinary
+                             ? passive && (verb.Intransitive || verb.NoSupine)
+                             : passive;
+    if (missing || (verb.NoSupine && verb.SupineStem.empty() && verb.FutureStem.empty())) {
+        return Text(NoLatinForm);
+    }
+    return active ? Compose(FutureStemView(verb), FutureParticipleEnding, FutureInfActive)
+                  : ParticipleWith(verb, false, FutureInfPassive);
 }
 
 } // namespace
@@ -247,17 +309,28 @@ std::string SupineStemOf(const TVerb& verb) {
 }
 
 std::string Participle(const TVerb& verb, bool plural) {
+    if (verb.NoSupine) {
+        return Text(NoLatinForm);
+    }
     return ParticipleWith(verb, plural, {});
 }
 
 std::string FutureParticiple(const TVerb& verb) {
-    return SupineWith(verb, FutureParticipleEnding, {});
+    if (verb.NoSupine && verb.SupineStem.empty() && verb.FutureStem.empty()) {
+        return Text(NoLatinForm);
+    }
+    return Compose(FutureStemView(verb), FutureParticipleEnding, {});
 }
 
 std::string PresentForm(const TVerb& verb, std::uint8_t person, bool passive, bool subjunctive) {
     if (person > MaxPerson) {
         return Text(WrongPerson);
     }
+    const TVoiceChoice voice = ChooseVoice(verb, person, passive, false);
+    if (voice.Missing) {
+        return Text(NoLatinForm);
+    }
+    passive = voice.Passive;
     if (person == 0) {
         return PresentInfinitive(verb, passive);
     }
@@ -280,6 +353,15 @@ std::string ImperfektForm(const TVerb& verb, std::uint8_t person, bool passive, 
     if (person > MaxPerson) {
         return Text(WrongPerson);
     }
+    if (person == 0 &&
+        IrregularForm(verb, RowOf(rowImperfectIndActive, passive, subjunctive), 0) == nullptr) {
+        return Text(WrongPerson);
+    }
+    const TVoiceChoice voice = ChooseVoice(verb, person, passive, false);
+    if (voice.Missing) {
+        return Text(NoLatinForm);
+    }
+    passive = voice.Passive;
     if (const std::string* irregular =
             IrregularForm(verb, RowOf(rowImperfectIndActive, passive, subjunctive), person)) {
         return CutToChars(*irregular);
@@ -296,11 +378,16 @@ std::string PerfektForm(const TVerb& verb, std::uint8_t person, bool passive, bo
     if (person > MaxPerson) {
         return Text(WrongPerson);
     }
+    const TVoiceChoice voice = ChooseVoice(verb, person, passive, true);
+    if (voice.Missing) {
+        return Text(NoLatinForm);
+    }
+    passive = voice.Passive;
     if (const std::string* irregular =
             IrregularForm(verb, RowOf(rowPerfectIndActive, passive, subjunctive), person)) {
         return CutToChars(*irregular);
     }
-    return PerfectStemTenseForm(verb, person, passive, PerfectActive[subjunctive],
+    return PerfectStemTenseForm(verb, person, passive, voice.Neuter, PerfectActive[subjunctive],
                                 PerfectPassive[subjunctive]);
 }
 
@@ -308,11 +395,16 @@ std::string PluperfektForm(const TVerb& verb, std::uint8_t person, bool passive,
     if (person > MaxPerson) {
         return Text(WrongPerson);
     }
+    const TVoiceChoice voice = ChooseVoice(verb, person, passive, true);
+    if (voice.Missing) {
+        return Text(NoLatinForm);
+    }
+    passive = voice.Passive;
     if (const std::string* irregular =
             IrregularForm(verb, RowOf(rowPluperfectIndActive, passive, subjunctive), person)) {
         return CutToChars(*irregular);
     }
-    return PerfectStemTenseForm(verb, person, passive, PluperfectActive[subjunctive],
+    return PerfectStemTenseForm(verb, person, passive, voice.Neuter, PluperfectActive[subjunctive],
                                 PluperfectPassive[subjunctive]);
 }
 
@@ -320,15 +412,20 @@ std::string Futur1Form(const TVerb& verb, std::uint8_t person, bool passive, boo
     if (person > MaxPerson) {
         return Text(subjunctive ? NoSuchForm : WrongPerson);
     }
-    // The future infinitive exists in either mood and is always composed:
-    // slot 0 of the future I rows is never read.
+    // The future infinitive exists in either mood and is composed; only a
+    // semi-deponent with a table of its own (fieri: factum iri) reads slot 0
+    // of its future I row.
     if (person == 0) {
-        return passive ? ParticipleWith(verb, false, FutureInfPassive)
-                       : SupineWith(verb, FutureParticipleEnding, FutureInfActive);
+        return FutureInfinitive(verb, passive);
     }
     if (subjunctive) {
         return Text(NoSuchForm);
     }
+    const TVoiceChoice voice = ChooseVoice(verb, person, passive, false);
+    if (voice.Missing) {
+        return Text(NoLatinForm);
+    }
+    passive = voice.Passive;
     if (const std::string* irregular =
             IrregularForm(verb, passive ? rowFuture1Passive : rowFuture1Active, person)) {
         return CutToChars(*irregular);
@@ -346,11 +443,16 @@ std::string Futur2Form(const TVerb& verb, std::uint8_t person, bool passive, boo
     if (person > MaxPerson) {
         return Text(WrongPerson);
     }
+    const TVoiceChoice voice = ChooseVoice(verb, person, passive, true);
+    if (voice.Missing) {
+        return Text(NoLatinForm);
+    }
+    passive = voice.Passive;
     if (const std::string* irregular =
             IrregularForm(verb, passive ? rowFuture2Passive : rowFuture2Active, person)) {
         return CutToChars(*irregular);
     }
-    return PerfectStemTenseForm(verb, person, passive, Future2Active, Future2Passive);
+    return PerfectStemTenseForm(verb, person, passive, voice.Neuter, Future2Active, Future2Passive);
 }
 
 } // namespace sermora

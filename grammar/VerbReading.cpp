@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "grammar/VerbReading.h"
 
+#include "grammar/BasicVocabulary.h"
 #include "grammar/IrregularVerbs.h"
 #include "grammar/VocabularyMessages.h"
 
+#include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace sermora::reading {
@@ -75,6 +78,8 @@ TOtherWords OtherWords(const std::vector<TWord>& words, std::size_t infinitiveIn
 struct TPerfectAndSupine {
     std::string PerfectStem;
     std::string SupineStem;
+    // No supine: the line leaves it out or gives the future participle only.
+    bool NoSupine = true;
     const TWord* Unknown = nullptr;
 };
 
@@ -88,6 +93,7 @@ TPerfectAndSupine ReadPerfectAndSupine(const std::vector<const TWord*>& rest) {
             hasPerfect = true;
         } else if (std::string stem = SupineStemFrom(*word); !stem.empty() && !hasSupine) {
             result.SupineStem = std::move(stem);
+            result.NoSupine = IsSingleWord(*word) && EndsWith(word->Lower, "urus");
             hasSupine = true;
         } else {
             result.Unknown = word;
@@ -108,6 +114,7 @@ TVerbReading VerbRead(const TWord& infinitive, std::string presentStem,
     entry.PresentStem = std::move(presentStem);
     entry.PerfectStem = perfect.PerfectStem;
     entry.SupineStem = perfect.SupineStem;
+    entry.NoSupine = perfect.NoSupine;
     entry.Conjugation = conjugation;
     return reading;
 }
@@ -146,6 +153,12 @@ std::optional<TVerbReading> ReadIrregularVerb(const std::vector<TWord>& words,
     TVocabularyEntry& entry = reading.Entry;
     entry.HasPassive = IrregularHasPassive(match->Base);
     entry.IrregularForms = IrregularFormsOf(match->Base, prefix, entry.PerfectStem);
+    entry.IrregularBase = match->Base;
+    entry.IrregularPrefix = std::string(prefix);
+    entry.Voice = IrregularVoice(match->Base);
+    if (match->Base == TIrregularBase::Fieri) {
+        entry.Note = Say::FieriNote();
+    }
     return reading;
 }
 
@@ -209,42 +222,213 @@ TVerbReading ReadRegularVerb(const std::vector<TWord>& words, std::size_t infini
     }
     TVerbReading reading = VerbRead(infinitive, std::string(Chopped(infinitive.Plain, 3)), perfect,
                                     *verbClass.Conjugation);
-    // facere and patefacere form their passive with fieri; conficere,
+    // facere and patefacere form their passive with fieri (fio, patefio); conficere,
     // interficere ... are ordinary verbs.
     if (infinitive.Lower.ends_with("facere")) {
-        reading.Entry.HasPassive = false;
+        auto table = std::make_shared<TIrregularForms>();
+        AddFieriPassive(*table, Chopped(infinitive.Plain, 6));
+        reading.Entry.IrregularForms = std::move(table);
         reading.Entry.Note = Say::FacereNote(infinitive.Plain);
     }
     return reading;
 }
 
-// Deponents and semi-deponents: recognised, not built.
-std::optional<TVerbReading> ReadDeponent(const std::vector<TWord>& words, const TWord* infinitive) {
-    const TWord* passiveFirst = nullptr;
-    const TWord* perfectWithSum = nullptr;
-    const TWord* inI = nullptr; // hortari, sequi, or a perfect
+// ---------------------------------------------------------------------------
+// Deponents and semi-deponents
+
+// A word that can only be a deponent's first person: conor, sequor.
+bool IsPassiveFirstPerson(const TWord& word) {
+    return IsSingleWord(word) && EndsWith(word.Lower, "or", 2);
+}
+
+// How a deponent's infinitive and first person end in each class: conari,
+// conor; vereri, vereor; largiri, largior; pati, patior; sequi, sequor.
+struct TDeponentRule {
+    std::string_view Infinitive;
+    std::string_view First;
+    TConjugation Conjugation;
+};
+constexpr TDeponentRule DeponentRules[] = {
+    {"ari", "or", cjA},     {"eri", "eor", cjE},      {"iri", "ior", cjILong},
+    {"i", "ior", cjIShort}, {"i", "or", cjConsonant},
+};
+
+// orior and its compounds: the infinitive oriri, the present oreris, oritur.
+constexpr std::string_view OriorStems[] = {"or", "exor", "coor"};
+
+struct TDeponentClass {
+    TConjugation Conjugation = cjA;
+    std::string Stem;             // as typed
+    bool LongIInfinitive = false; // orior: oriri beside oreris
+};
+
+std::optional<TDeponentClass> DeponentClassOf(const TWord& infinitive, const TWord& first) {
+    for (const TDeponentRule& rule : DeponentRules) {
+        if (!EndsWith(infinitive.Lower, rule.Infinitive)) {
+            continue;
+        }
+        const std::string stemLower(Chopped(infinitive.Lower, rule.Infinitive.size()));
+        if (first.Lower != stemLower + std::string(rule.First)) {
+            continue;
+        }
+        TDeponentClass result{rule.Conjugation,
+                              std::string(Chopped(infinitive.Plain, rule.Infinitive.size()))};
+        if (rule.Conjugation == cjILong && Contains(OriorStems, stemLower)) {
+            result.Conjugation = cjIShort;
+            result.LongIInfinitive = true;
+        }
+        return result;
+    }
+    return std::nullopt;
+}
+
+// The first persons that would fit the infinitive: "conor", "patior oder sequor".
+std::string ExpectedDeponentFirst(const TWord& infinitive) {
+    std::string expected;
+    for (const TDeponentRule& rule : DeponentRules) {
+        if (EndsWith(infinitive.Lower, rule.Infinitive)) {
+            const std::string first =
+                std::string(Chopped(infinitive.Lower, rule.Infinitive.size())) +
+                std::string(rule.First);
+            expected.append(expected.empty() ? "" : " oder ").append(first);
+            if (rule.Infinitive.size() > 1) {
+                break; // -ari, -eri, -iri decide on their own
+            }
+        }
+    }
+    return expected;
+}
+
+// A deponent line: infinitive, first person, the perfect with sum and,
+// where the book gives it, the future participle (moriturus).
+TVerbReading ReadDeponentVerb(const std::vector<TWord>& words, const TWord& infinitive,
+                              const TWord& first) {
+    const std::string understood = Understood(infinitive, &first);
+    TPerfectAndSupine perfect;
+    std::string future;
+    for (const TWord& word : words) {
+        if (&word == &infinitive || &word == &first) {
+            continue;
+        }
+        if (IsPerfectWithSum(word) && perfect.NoSupine) {
+            perfect.SupineStem = std::string(Chopped(word.Plain, 6));
+            perfect.NoSupine = false;
+        } else if (IsSingleWord(word) && EndsWith(word.Lower, "urus") && future.empty()) {
+            future = std::string(Chopped(word.Plain, 4));
+        } else {
+            return VerbRefused(Say::UnknownVerbPart(understood, word), true);
+        }
+    }
+    const std::optional<TDeponentClass> verbClass = DeponentClassOf(infinitive, first);
+    if (!verbClass) {
+        return VerbRefused(Say::FirstPersonDoesNotFit(Understood(infinitive, nullptr), first,
+                                                      ExpectedDeponentFirst(infinitive)),
+                           true);
+    }
+    TVerbReading reading = VerbRead(infinitive, verbClass->Stem, perfect, verbClass->Conjugation);
+    TVocabularyEntry& entry = reading.Entry;
+    entry.Voice = TVerbVoice::Deponent;
+    entry.HasPassive = false;
+    entry.FutureStem = future;
+    if (verbClass->LongIInfinitive) {
+        auto table = std::make_shared<TIrregularForms>();
+        (*table)[rowPresentIndPassive][0] = verbClass->Stem + "iri";
+        entry.IrregularForms = std::move(table);
+    }
+    entry.Note = Say::DeponentNote(infinitive.Plain, first.Plain);
+    return reading;
+}
+
+std::string Lowered(std::string text) {
+    for (char& c : text) {
+        c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return text;
+}
+
+// A verb the basic vocabulary marks as having no personal passive, with
+// the same infinitive and perfect: venire, veni; mori, mortuus sum.
+void MarkIntransitive(TVocabularyEntry& entry) {
+    const std::string perfect = entry.Voice == TVerbVoice::Ordinary
+                                    ? Lowered(entry.PerfectStem) + "i"
+                                    : Lowered(entry.SupineStem) + "us sum";
+    if (entry.IrregularBase || !IsBasicIntransitive(Lowered(entry.Headword), perfect)) {
+        return;
+    }
+    entry.Intransitive = true;
+    if (entry.Voice == TVerbVoice::Ordinary) {
+        entry.Note =
+            Say::IntransitiveNote(entry.Headword, PresentForm(VerbOf(entry), 3, true, false));
+    }
+}
+
+// The words of a line that mark a deponent or a semi-deponent.
+struct TDeponentWords {
+    const TWord* PassiveFirst = nullptr;   // conor
+    const TWord* PerfectWithSum = nullptr; // conatus sum
+    const TWord* InI = nullptr;            // conari, sequi (or a perfect)
+};
+
+TDeponentWords DeponentWordsOf(const std::vector<TWord>& words, const TWord* infinitive) {
+    TDeponentWords found;
     for (const TWord& word : words) {
         if (&word == infinitive) {
             continue;
         }
-        if (IsSingleWord(word) && EndsWith(word.Lower, "or", 2) && passiveFirst == nullptr) {
-            passiveFirst = &word;
-        } else if (IsPerfectWithSum(word) && perfectWithSum == nullptr) {
-            perfectWithSum = &word;
-        } else if (IsPerfect(word) && inI == nullptr) {
-            inI = &word;
+        if (IsPassiveFirstPerson(word) && found.PassiveFirst == nullptr) {
+            found.PassiveFirst = &word;
+        } else if (IsPerfectWithSum(word) && found.PerfectWithSum == nullptr) {
+            found.PerfectWithSum = &word;
+        } else if (IsPerfect(word) && found.InI == nullptr) {
+            found.InI = &word;
         }
     }
-    if (passiveFirst != nullptr && (inI != nullptr || perfectWithSum != nullptr)) {
-        return VerbRefused(Say::Deponent(inI != nullptr ? *inI : *passiveFirst), true);
+    return found;
+}
+
+TVerbReading ReadVerbLine(const std::vector<TWord>& words) {
+    const auto infinitive = std::find_if(words.begin(), words.end(), IsInfinitive);
+    const TWord* infinitiveWord = infinitive != words.end() ? &*infinitive : nullptr;
+    const TDeponentWords deponent = DeponentWordsOf(words, infinitiveWord);
+    if (deponent.PassiveFirst != nullptr && deponent.InI != nullptr) {
+        return ReadDeponentVerb(words, *deponent.InI, *deponent.PassiveFirst);
     }
-    if (perfectWithSum == nullptr || (infinitive != nullptr && inI != nullptr)) {
-        return std::nullopt;
+    if (deponent.PassiveFirst != nullptr && deponent.PerfectWithSum != nullptr) {
+        return VerbRefused(Say::DeponentWithoutInfinitive(*deponent.PassiveFirst), true);
     }
-    if (infinitive != nullptr) {
-        return VerbRefused(Say::SemiDeponent(*infinitive, *perfectWithSum), true);
+    if (infinitiveWord == nullptr) {
+        const auto first = std::find_if(words.begin(), words.end(), IsFirstPerson);
+        if (first != words.end()) {
+            return VerbRefused(Say::MissingInfinitive("1. Person " + NameOf(*first)), true);
+        }
+        if (deponent.PerfectWithSum != nullptr) {
+            return VerbRefused(
+                Say::MissingInfinitive("Perfekt " + NameOf(*deponent.PerfectWithSum)), true);
+        }
+        return VerbRefused(Say::NotUnderstood(Joined(words), TVocabularyKind::Verb), false);
     }
-    return VerbRefused(Say::Deponent(inI != nullptr ? *inI : *perfectWithSum), true);
+    const auto index = static_cast<std::size_t>(infinitive - words.begin());
+    if (auto irregular = ReadIrregularVerb(words, index)) {
+        return std::move(*irregular);
+    }
+    if (!IsRegularInfinitive(infinitiveWord->Lower)) {
+        // Xesse or Xferre with a prefix no grammar lists and no first person.
+        const auto match = MatchIrregularInfinitive(infinitiveWord->Lower);
+        const std::string first =
+            IrregularFirstPerson(match->Base, infinitiveWord->Lower.substr(0, match->PrefixLength));
+        return VerbRefused(Say::MissingFirstPerson(Understood(*infinitiveWord, nullptr), first),
+                           true);
+    }
+    TVerbReading reading = ReadRegularVerb(words, index);
+    // audere, audeo, ausus sum: active present system, perfect with sum.
+    if (deponent.PerfectWithSum != nullptr && deponent.InI == nullptr &&
+        reading.Entry.Kind == TVocabularyKind::Verb) {
+        reading.Entry.Voice = TVerbVoice::SemiDeponent;
+        reading.Entry.HasPassive = false;
+        reading.Entry.Note =
+            Say::SemiDeponentNote(infinitiveWord->Plain, NameOf(*deponent.PerfectWithSum));
+    }
+    return reading;
 }
 
 } // namespace
@@ -265,36 +449,11 @@ bool IsPerfectWithSum(const TWord& word) {
 }
 
 TVerbReading ReadVerb(const std::vector<TWord>& words) {
-    for (const TWord& word : words) {
-        if (word.Lower == "fieri") {
-            return VerbRefused(Say::Fieri(), true);
-        }
+    TVerbReading reading = ReadVerbLine(words);
+    if (reading.Entry.Kind == TVocabularyKind::Verb) {
+        MarkIntransitive(reading.Entry);
     }
-    const auto infinitive = std::find_if(words.begin(), words.end(), IsInfinitive);
-    const TWord* infinitiveWord = infinitive != words.end() ? &*infinitive : nullptr;
-    if (auto deponent = ReadDeponent(words, infinitiveWord)) {
-        return std::move(*deponent);
-    }
-    if (infinitiveWord == nullptr) {
-        const auto first = std::find_if(words.begin(), words.end(), IsFirstPerson);
-        if (first != words.end()) {
-            return VerbRefused(Say::MissingInfinitive("1. Person " + NameOf(*first)), true);
-        }
-        return VerbRefused(Say::NotUnderstood(Joined(words), TVocabularyKind::Verb), false);
-    }
-    const auto index = static_cast<std::size_t>(infinitive - words.begin());
-    if (auto irregular = ReadIrregularVerb(words, index)) {
-        return std::move(*irregular);
-    }
-    if (!IsRegularInfinitive(infinitiveWord->Lower)) {
-        // Xesse or Xferre with a prefix no grammar lists and no first person.
-        const auto match = MatchIrregularInfinitive(infinitiveWord->Lower);
-        const std::string first =
-            IrregularFirstPerson(match->Base, infinitiveWord->Lower.substr(0, match->PrefixLength));
-        return VerbRefused(Say::MissingFirstPerson(Understood(*infinitiveWord, nullptr), first),
-                           true);
-    }
-    return ReadRegularVerb(words, index);
+    return reading;
 }
 
 } // namespace sermora::reading

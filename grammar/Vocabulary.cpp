@@ -240,8 +240,17 @@ TVocabularyEntry ReadVocabularyLine(std::string_view line, std::optional<TVocabu
 }
 
 TVerb VerbOf(const TVocabularyEntry& entry) {
-    return CreateVerb(entry.PresentStem, entry.PerfectStem, entry.SupineStem, entry.Conjugation,
-                      entry.IrregularForms.get());
+    TVerb verb = CreateVerb(entry.PresentStem, entry.PerfectStem, entry.SupineStem,
+                            entry.Conjugation, entry.IrregularForms.get());
+    verb.Voice = entry.Voice;
+    verb.Intransitive = entry.Intransitive;
+    verb.NoSupine = entry.NoSupine;
+    verb.FutureStem = entry.FutureStem;
+    return verb;
+}
+
+TVerbKind VerbKindOf(const TVocabularyEntry& entry) {
+    return {entry.IrregularBase, entry.IrregularPrefix, entry.HasPassive};
 }
 
 TNoun NounOf(const TVocabularyEntry& entry) {

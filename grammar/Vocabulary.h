@@ -13,11 +13,14 @@
 // marks), VerbReading, NounReading (with the class rules of the third
 // declension) and VocabularyMessages (every text the pupil reads).
 
+#include "grammar/IrregularVerbs.h"
 #include "grammar/LatNomen.h"
 #include "grammar/LatVerb.h"
+#include "grammar/NominalForms.h"
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -59,7 +62,19 @@ struct TVocabularyEntry {
     std::string SupineStem;
     TConjugation Conjugation = cjA;
     std::shared_ptr<const TIrregularForms> IrregularForms; // null: regular
-    bool HasPassive = true; // false for esse, posse, ire, velle ... and facere
+    bool HasPassive = true; // false for esse, posse, ire, velle ... and the deponents
+    // Deponent (conari), semi-deponent (audere) or neither; fieri counts as
+    // a semi-deponent (fio, factus sum).
+    TVerbVoice Voice = TVerbVoice::Ordinary;
+    // No personal passive (venire): marked in the basic vocabulary.
+    bool Intransitive = false;
+    // The line gives no supine (or only a future participle: fugiturus).
+    bool NoSupine = false;
+    // The future participle's stem when it is not the supine's (moriturus).
+    std::string FutureStem;
+    // The irregular verb and the prefix of its compound (ab in abesse).
+    std::optional<TIrregularBase> IrregularBase;
+    std::string IrregularPrefix;
 
     // Nouns. Nominative and genitive without length marks, the gender read
     // from the line, and the engine's class code by school-grammar rules.
@@ -80,6 +95,9 @@ TVocabularyEntry ReadVocabularyLine(std::string_view line,
 
 // The verb of a Verb entry, with its irregular-forms table.
 TVerb VerbOf(const TVocabularyEntry& entry);
+
+// What the nominal forms need beside the verb of a Verb entry.
+TVerbKind VerbKindOf(const TVocabularyEntry& entry);
 
 // The noun of a Noun entry.
 TNoun NounOf(const TVocabularyEntry& entry);

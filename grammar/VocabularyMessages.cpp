@@ -117,27 +117,49 @@ std::string UnknownVerbPart(const std::string& understood, const TWord& part) {
            " – das ist keine Stammform dieses Verbs (Perfekt auf -i, Supin auf -um).";
 }
 
-std::string Deponent(const TWord& word) {
-    return "Verstanden: " + Quote(NameOf(word)) +
-           " gehört zu einem Deponens (passive Formen mit aktiver Bedeutung). Deponentien "
-           "konjugiert das Programm noch nicht.";
+std::string DeponentWithoutInfinitive(const TWord& first) {
+    return "Verstanden: " + Quote(NameOf(first)) +
+           " gehört zu einem Deponens (passive Formen mit aktiver Bedeutung). Es fehlt der "
+           "Infinitiv (zum Beispiel conari, vereri, sequi), um die Konjugation zu bestimmen.";
 }
 
-std::string SemiDeponent(const TWord& infinitive, const TWord& perfect) {
-    return "Verstanden: " + Quote(NameOf(infinitive)) + " ist ein Semideponens (Perfekt " +
-           NameOf(perfect) +
-           "). Die passiven Perfektformen solcher Verben baut das Programm noch nicht.";
+std::string DeponentNote(const std::string& infinitive, const std::string& first) {
+    return infinitive +
+           " ist ein Deponens: Es hat nur passive Formen, aber sie bedeuten etwas "
+           "Aktives (" +
+           first +
+           " heißt „ich …“, nicht „ich werde …“), darum stehen sie in der ersten "
+           "Tabelle und es gibt kein Passiv.";
 }
 
-std::string Fieri() {
-    return "Verstanden: fieri ist das Passiv von facere (fio, fis, fit). Seine Formen baut das "
-           "Programm noch nicht; facere selbst (facere, facio, feci, factum) geht.";
+std::string SemiDeponentNote(const std::string& infinitive, const std::string& perfect) {
+    return infinitive +
+           " ist ein Semideponens, ein „halbes“ Deponens: Im Präsens, Imperfekt und "
+           "Futur hat es aktive Formen, im Perfekt aber passive Formen mit aktiver "
+           "Bedeutung (" +
+           perfect + ").";
+}
+
+std::string FieriNote() {
+    return "fieri heißt „werden, geschehen“ und dient als Passiv von facere: Im Präsens hat es "
+           "aktive Endungen (fio, fis, fit), im Perfekt die Formen factus sum, factus es ….";
 }
 
 std::string FacereNote(const std::string& infinitive) {
     return "Das Passiv von " + infinitive +
-           " wird mit fieri gebildet (fio: ich werde gemacht); deshalb gibt es hier nur die "
-           "Aktivtabelle.";
+           " wird mit fieri gebildet: fio heißt „ich werde gemacht“, factus sum „ich bin gemacht "
+           "worden“.";
+}
+
+std::string IntransitiveNote(const std::string& infinitive, const std::string& impersonal) {
+    const std::string example = impersonal == "venitur"
+                                    ? std::string("venitur heißt „man kommt“")
+                                    : impersonal + " heißt „man …“, so wie venitur „man kommt“";
+    return infinitive +
+           " hat kein persönliches Passiv (niemand kann „gekommen werden“); es gibt "
+           "nur die unpersönliche 3. Person Singular, und die übersetzt man mit "
+           "„man“: " +
+           example + ".";
 }
 
 std::string GenderOnly() {

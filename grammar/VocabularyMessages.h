@@ -28,10 +28,13 @@ std::string MissingInfinitive(const std::string& understood);
 std::string FirstPersonDoesNotFit(const std::string& understood, const TWord& first,
                                   const std::string& expected);
 std::string UnknownVerbPart(const std::string& understood, const TWord& part);
-std::string Deponent(const TWord& word);
-std::string SemiDeponent(const TWord& infinitive, const TWord& perfect);
-std::string Fieri();
+std::string DeponentWithoutInfinitive(const TWord& first);
+// Notes on an accepted verb, for the pupil.
+std::string DeponentNote(const std::string& infinitive, const std::string& first);
+std::string SemiDeponentNote(const std::string& infinitive, const std::string& perfect);
+std::string FieriNote();
 std::string FacereNote(const std::string& infinitive);
+std::string IntransitiveNote(const std::string& infinitive, const std::string& impersonal);
 
 // Nouns.
 std::string GenderOnly();

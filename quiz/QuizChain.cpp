@@ -81,6 +81,7 @@ TQuizRun TQuizRun::WrongOnes() const {
             TQuizQuestion again;
             again.QuestionText = question->QuestionText;
             again.CorrectAnswer = question->CorrectAnswer;
+            again.AlsoRight = question->AlsoRight;
             questions.push_back(std::move(again));
         }
     }
@@ -128,6 +129,7 @@ bool TQuizRun::StartWith(std::vector<TQuizQuestion> questions, bool lenient) {
         auto record = std::make_unique<TQuizQuestion>();
         record->QuestionText = std::move(question.QuestionText);
         record->CorrectAnswer = std::move(question.CorrectAnswer);
+        record->AlsoRight = std::move(question.AlsoRight);
         Chain.push_back(std::move(record));
     }
     Link();
@@ -204,6 +206,10 @@ bool TQuizRun::CheckAnswer(std::string_view answer) {
     // the ends: no case folding, no normalisation.
     Verdict = CheckAnswerText(given, question.CorrectAnswer, LenientCheck,
                               AskedVerbForm(question.QuestionText));
+    if (!Verdict.Right && LenientCheck && !question.AlsoRight.empty() &&
+        SpellingKey(given) == SpellingKey(question.AlsoRight)) {
+        Verdict = TAnswerVerdict{true, {}, false};
+    }
     if (question.GivenAnswer.empty()) {
         question.GivenAnswer = given;
         question.IsCorrect = Verdict.Right;

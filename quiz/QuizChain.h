@@ -35,7 +35,10 @@ struct TQuizQuestion {
     std::string QuestionText;  // as shown to the pupil, at most 255 characters
     std::string GivenAnswer;   // first submitted answer; empty means unanswered
     std::string CorrectAnswer; // expected answer, at most 255 characters
-    bool IsCorrect = false;    // verdict on GivenAnswer
+    // Another answer the lenient check takes, or empty: the whole cell of a
+    // nominal form ("laudatus, -a, -um" beside "laudatus").
+    std::string AlsoRight;
+    bool IsCorrect = false; // verdict on GivenAnswer
     TQuizQuestion* Prev = nullptr;
     TQuizQuestion* Next = nullptr;
     std::uint8_t Number = 0; // position in the run, counted from 1

@@ -105,13 +105,17 @@ std::string_view NumberText(std::uint8_t person) {
 } // namespace
 
 bool CanAsk(const TVerbQuizChoices& choices) {
-    return AnyClassTicked(choices) && AnyCellTicked(choices);
+    return AnyClassTicked(choices) && (AnyCellTicked(choices) || choices.NominalForms);
 }
 
 std::string VerbQuestionText(std::size_t tense, std::size_t cell, std::uint8_t person,
-                             std::string_view infinitive) {
+                             std::string_view infinitive, bool withVoice) {
     std::string text = PersonText(person);
-    text += CellTitles[tense][cell];
+    std::string_view title = CellTitles[tense][cell];
+    if (!withVoice) {
+        title = title.substr(0, title.rfind(' ')); // "... Aktiv" without its voice
+    }
+    text += title;
     text += ' ';
     text += NumberText(person);
     text += " von ";

@@ -54,6 +54,10 @@ struct TVerbQuizChoices {
     // Only the basic vocabulary and an own list have such verbs; the
     // example words ignore this box.
     bool Irregular = false;
+    // Also the infinitives, participles, imperatives, gerund and gerundive
+    // ("Infinitiv Perfekt Passiv von laudare"); with the basic vocabulary
+    // and an own list only.
+    bool NominalForms = false;
 };
 
 // True when the choices allow a question: at least one class box and at
@@ -62,9 +66,10 @@ bool CanAsk(const TVerbQuizChoices& choices);
 
 // The question text for a cell of the grid ("2. Person Konjunktiv
 // Imperfekt Passiv Plural von laudare"), cut to 255 characters; person 1
-// to 6.
+// to 6. Without the voice for a deponent or a semi-deponent, whose forms
+// have one meaning only ("2. Person Konjunktiv Imperfekt Plural von conari").
 std::string VerbQuestionText(std::size_t tense, std::size_t cell, std::uint8_t person,
-                             std::string_view infinitive);
+                             std::string_view infinitive, bool withVoice = true);
 
 // The form that a cell of the grid asks of `verb`, cut to 255 characters.
 std::string VerbAnswer(const TVerb& verb, std::size_t tense, std::size_t cell, std::uint8_t person);

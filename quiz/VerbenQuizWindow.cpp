@@ -104,6 +104,7 @@ void TVerbenQuiz::ConnectGroupButtons() {
 void TVerbenQuiz::WordSourceChanged() {
     TQuizSettingsWindow::WordSourceChanged();
     Form->Unregelmaessig->setEnabled(WordSource() != TWordSource::Examples);
+    Form->Nominalformen->setEnabled(WordSource() != TWordSource::Examples);
 }
 
 std::span<const TVocabularyEntry> TVerbenQuiz::BasicEntries() const {
@@ -130,6 +131,7 @@ TVerbQuizChoices TVerbenQuiz::Choices() const {
         }
     }
     choices.Irregular = Form->Unregelmaessig->isEnabled() && Form->Unregelmaessig->isChecked();
+    choices.NominalForms = Form->Nominalformen->isEnabled() && Form->Nominalformen->isChecked();
     return choices;
 }
 

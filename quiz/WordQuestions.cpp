@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/WordQuestions.h"
 
+#include "grammar/NominalForms.h"
 #include "grammar/Utf8.h"
 
 #include <algorithm>
@@ -40,13 +41,19 @@ bool Admits(std::uint8_t lacks, std::size_t tense, std::size_t cell) {
 
 std::uint8_t LacksOf(const TVocabularyEntry& entry) {
     std::uint8_t lacks = 0;
-    if (!entry.HasPassive) {
+    // An intransitive verb has only the impersonal 3rd person singular in
+    // the passive; the quiz asks none of it.
+    if (!entry.HasPassive || entry.Intransitive) {
         lacks |= lacksPassive;
     }
-    if (entry.PerfectStem.empty()) {
+    const bool noSupine = entry.SupineStem.empty() || entry.NoSupine;
+    // A deponent's and a semi-deponent's perfect is the participle with sum.
+    const bool noPerfect =
+        entry.Voice == TVerbVoice::Ordinary ? entry.PerfectStem.empty() : noSupine;
+    if (noPerfect) {
         lacks |= lacksPerfect;
     }
-    if (entry.SupineStem.empty()) {
+    if (noSupine) {
         lacks |= lacksSupine;
     }
     return lacks;
@@ -82,6 +89,34 @@ std::size_t FirstCaseAsked(const TVocabularyEntry& entry) {
 
 std::size_t CasesAsked(const TVocabularyEntry& entry) {
     return NounCaseCount - FirstCaseAsked(entry);
+}
+
+// The nominal forms a verb has, in the order of TNominalCell.
+std::vector<std::pair<TNominalCell, std::string>>
+NominalQuestionsOf(const TVocabularyEntry& entry) {
+    std::vector<std::pair<TNominalCell, std::string>> asked;
+    const TNominalForms forms = NominalFormsOf(VerbOf(entry), VerbKindOf(entry));
+    for (std::size_t cell = 0; cell < NominalCellCount; ++cell) {
+        if (forms[cell] != NoLatinForm) {
+            asked.emplace_back(static_cast<TNominalCell>(cell), forms[cell]);
+        }
+    }
+    return asked;
+}
+
+// The answer a nominal form's question expects: the cell's first word
+// group, with "esse" for an infinitive ("laudatum, -am, -um esse" ->
+// "laudatum esse", "laudans, laudantis" -> "laudans").
+std::string FirstWordGroup(const std::string& cell) {
+    const std::size_t comma = cell.find(',');
+    if (comma == std::string::npos) {
+        return cell;
+    }
+    std::string group = cell.substr(0, comma);
+    if (cell.ends_with(" esse")) {
+        group += " esse";
+    }
+    return group;
 }
 
 // The question number within the whole list: the word it falls into.
@@ -156,6 +191,7 @@ TVerbWordQuestions::TVerbWordQuestions(std::span<const TVocabularyEntry> entries
         }
     }
     AnyCell = !Cells[0].empty();
+    NominalForms = choices.NominalForms;
     // The same word twice would ask the same questions twice.
     std::unordered_set<std::string_view> seen;
     std::size_t total = 0;
@@ -164,7 +200,7 @@ TVerbWordQuestions::TVerbWordQuestions(std::span<const TVocabularyEntry> entries
             continue;
         }
         ++VerbCount;
-        const bool admitted = entry.IrregularForms != nullptr
+        const bool admitted = entry.IrregularBase.has_value()
                                   ? choices.Irregular
                                   : ClassBoxOf(entry.Conjugation) < VerbClassCount &&
                                         choices.Classes[ClassBoxOf(entry.Conjugation)];
@@ -173,6 +209,9 @@ TVerbWordQuestions::TVerbWordQuestions(std::span<const TVocabularyEntry> entries
         }
         const std::uint8_t lacks = LacksOf(entry);
         total += Cells[lacks].size() * MaxPerson;
+        if (choices.NominalForms) {
+            total += NominalQuestionsOf(entry).size();
+        }
         Words.push_back(&entry);
         Kinds.push_back(lacks);
         Ends.push_back(total);
@@ -190,7 +229,7 @@ std::string TVerbWordQuestions::Shortage() const {
     if (Words.empty()) {
         return "Kein Verb der Liste gehört zu den angekreuzten Konjugationen.";
     }
-    if (!AnyCell) {
+    if (!AnyCell && !NominalForms) {
         return "Keine Zeit angekreuzt.";
     }
     return "Diese Verben haben keine der angekreuzten Formen (kein Passiv).";
@@ -203,14 +242,25 @@ std::unique_ptr<TQuizQuestion> TVerbWordQuestions::Next(TQuizQuestion* prev, TRa
     const std::size_t number = Draws.Next(random);
     const std::size_t word = WordOf(Ends, number);
     const std::size_t within = number - (word == 0 ? 0 : Ends[word - 1]);
-    const TCell& cell = Cells[Kinds[word]][within / MaxPerson];
-    const auto person = static_cast<std::uint8_t>(within % MaxPerson + 1);
     const TVocabularyEntry& entry = *Words[word];
-
     auto question = std::make_unique<TQuizQuestion>();
     question->Prev = prev;
+    const std::size_t finite = Cells[Kinds[word]].size() * MaxPerson;
+    if (within >= finite) {
+        const auto [cell, form] = NominalQuestionsOf(entry)[within - finite];
+        question->CorrectAnswer = CutToChars(FirstWordGroup(form), MaxQuizTextChars);
+        if (form != question->CorrectAnswer) {
+            question->AlsoRight = CutToChars(form, MaxQuizTextChars);
+        }
+        question->QuestionText = CutToChars(
+            std::string(NominalCellCaption(cell)) + " von " + entry.Headword, MaxQuizTextChars);
+        return question;
+    }
+    const TCell& cell = Cells[Kinds[word]][within / MaxPerson];
+    const auto person = static_cast<std::uint8_t>(within % MaxPerson + 1);
     question->CorrectAnswer = VerbAnswer(VerbOf(entry), cell.Tense, cell.Cell, person);
-    question->QuestionText = VerbQuestionText(cell.Tense, cell.Cell, person, entry.Headword);
+    question->QuestionText = VerbQuestionText(cell.Tense, cell.Cell, person, entry.Headword,
+                                              entry.Voice == TVerbVoice::Ordinary);
     return question;
 }
 

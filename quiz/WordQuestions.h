@@ -60,7 +60,9 @@ std::size_t NounGroupOf(TDeclClass declClass);
 // by the box of its class, a verb with an irregular-forms table by
 // choices.Irregular. A verb without passive is never asked a passive form,
 // a verb without perfect stem no perfect-system active form, one without
-// supine no perfect-system passive form.
+// supine no perfect-system passive form. With choices.NominalForms every
+// nominal form a verb has is asked as well, answered by its first word
+// group (laudatus; laudatum esse; laudans; the genitive laudandi).
 class TVerbWordQuestions {
 public:
     TVerbWordQuestions(std::span<const TVocabularyEntry> entries, const TVerbQuizChoices& choices);
@@ -86,6 +88,7 @@ private:
     std::vector<std::uint8_t> Kinds; // per word: index into Cells
     std::vector<std::size_t> Ends;   // per word: questions up to and including it
     std::array<std::vector<TCell>, 8> Cells{};
+    bool NominalForms = false;
     TDrawWithoutRepetition Draws{0};
 };
 

@@ -2,7 +2,9 @@
 // Conjugation engine: the worked paradigms, the answers that stand in for
 // impossible forms, the 30-character cuts and the irregular-forms table.
 
+#include "grammar/IrregularVerbs.h"
 #include "grammar/LatVerb.h"
+#include "grammar/NominalForms.h"
 #include "grammar/Utf8.h"
 
 #include <QtTest>
@@ -240,6 +242,10 @@ private Q_SLOTS:
     void tableFlags_data();
     void tableFlags();
     void tableIsCopied();
+    void verbKinds_data();
+    void verbKinds();
+    void nominalForms_data();
+    void nominalForms();
 
 private:
     static void AddForm(const QByteArray& name, const TStems& verb, int operation, int person,
@@ -557,6 +563,356 @@ void TestLatVerb::tableIsCopied() {
     QCOMPARE(Form(PresentForm(verb, 2, false, false)), QStringLiteral("laudas"));
     QVERIFY(verb.IrregularForms.get() != &forms);
     QCOMPARE((*verb.IrregularForms)[rowFuture2Passive][6], std::string(30, 'x'));
+}
+
+// ---------------------------------------------------------------------------
+// Deponents, semi-deponents, fieri, verbs without supine, intransitive verbs
+// and the nominal forms, built as the vocabulary reader builds them.
+
+namespace {
+
+struct TKindVerb {
+    TVerb Verb;
+    TVerbKind Kind;
+};
+
+TKindVerb KindVerb(const QString& name) {
+    struct TSetup {
+        const char* Name;
+        TStems Stems;
+        TVerbVoice Voice;
+        bool Intransitive;
+        bool NoSupine;
+        const char* FutureStem;
+    };
+    using enum TVerbVoice;
+    static const TSetup Setups[] = {
+        {"laudare", Laud, Ordinary, false, false, ""},
+        {"capere", Cap, Ordinary, false, false, ""},
+        {"regere", Reg, Ordinary, false, false, ""},
+        {"audire", Aud, Ordinary, false, false, ""},
+        {"dicere", {"dic", "dix", "dict", cjConsonant}, Ordinary, false, false, ""},
+        {"adducere", {"adduc", "addux", "adduct", cjConsonant}, Ordinary, false, false, ""},
+        {"conficere", {"confic", "confec", "confect", cjIShort}, Ordinary, false, false, ""},
+        {"conari", {"con", "", "conat", cjA}, Deponent, false, false, ""},
+        {"vereri", {"ver", "", "verit", cjE}, Deponent, false, false, ""},
+        {"largiri", {"larg", "", "largit", cjILong}, Deponent, false, false, ""},
+        {"pati", {"pat", "", "pass", cjIShort}, Deponent, false, false, ""},
+        {"mori", {"mor", "", "mortu", cjIShort}, Deponent, true, false, "morit"},
+        {"sequi", {"sequ", "", "secut", cjConsonant}, Deponent, false, false, ""},
+        {"audere", {"aud", "", "aus", cjE}, SemiDeponent, false, false, ""},
+        {"gaudere", {"gaud", "", "gavis", cjE}, SemiDeponent, true, false, ""},
+        {"venire", {"ven", "ven", "vent", cjILong}, Ordinary, true, false, ""},
+        {"fugere", {"fug", "fug", "fugit", cjIShort}, Ordinary, false, true, ""},
+        {"timere", {"tim", "timu", "", cjE}, Ordinary, false, true, ""},
+    };
+    for (const TSetup& setup : Setups) {
+        if (name == QLatin1String(setup.Name)) {
+            TKindVerb result{CreateVerb(setup.Stems.Present, setup.Stems.Perfect,
+                                        setup.Stems.Supine, setup.Stems.Conjugation),
+                             {}};
+            result.Verb.Voice = setup.Voice;
+            result.Verb.Intransitive = setup.Intransitive;
+            result.Verb.NoSupine = setup.NoSupine;
+            result.Verb.FutureStem = setup.FutureStem;
+            return result;
+        }
+    }
+    // The irregular verbs: base, prefix, stems as the reader sets them.
+    struct TIrregularSetup {
+        const char* Name;
+        TIrregularBase Base;
+        const char* Prefix;
+        const char* Perfect;
+        const char* Supine;
+    };
+    using enum TIrregularBase;
+    static const TIrregularSetup Irregulars[] = {
+        {"esse", Esse, "", "fu", "fut"},
+        {"abesse", Esse, "ab", "afu", "afut"},
+        {"prodesse", Esse, "prod", "profu", ""},
+        {"posse", Posse, "", "potu", ""},
+        {"ire", Ire, "", "i", "it"},
+        {"abire", Ire, "ab", "abi", "abit"},
+        {"ferre", Ferre, "", "tul", "lat"},
+        {"afferre", Ferre, "af", "attul", "allat"},
+        {"velle", Velle, "", "volu", ""},
+        {"nolle", Nolle, "", "nolu", ""},
+        {"malle", Malle, "", "malu", ""},
+        {"fieri", Fieri, "", "", "fact"},
+    };
+    for (const TIrregularSetup& setup : Irregulars) {
+        if (name == QLatin1String(setup.Name)) {
+            const auto table = IrregularFormsOf(setup.Base, setup.Prefix, setup.Perfect);
+            TKindVerb result{CreateVerb(IrregularPresentStem(setup.Base, setup.Prefix),
+                                        setup.Perfect, setup.Supine,
+                                        IrregularConjugation(setup.Base), table.get()),
+                             {setup.Base, setup.Prefix, IrregularHasPassive(setup.Base)}};
+            result.Verb.Voice = IrregularVoice(setup.Base);
+            return result;
+        }
+    }
+    // facere with the passive of fieri; orior with its long-i infinitive.
+    TIrregularForms table;
+    if (name == QLatin1String("facere")) {
+        AddFieriPassive(table, "");
+        return {CreateVerb("fac", "fec", "fact", cjIShort, &table), {}};
+    }
+    table[rowPresentIndPassive][0] = "oriri";
+    TKindVerb orior{CreateVerb("or", "", "ort", cjIShort, &table), {}};
+    orior.Verb.Voice = TVerbVoice::Deponent;
+    orior.Verb.FutureStem = "orit";
+    return orior;
+}
+
+} // namespace
+
+// The cells that decide for each kind of verb: a deponent of every class,
+// semi-deponents, fieri and facere, a verb without supine, an intransitive verb.
+void TestLatVerb::verbKinds_data() {
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<int>("person");
+    QTest::addColumn<bool>("passive");
+    QTest::addColumn<bool>("subjunctive");
+    QTest::addColumn<QString>("expected");
+    const struct {
+        const char* Verb;
+        int Operation, Person;
+        bool Passive, Subjunctive;
+        const char* Expected;
+    } rows[] = {
+        {"conari", opPresent, 1, Act, Ind, "conor"},
+        {"conari", opPresent, 0, Act, Ind, "conari"},
+        {"conari", opPresent, 1, Pass, Ind, "—"},
+        {"conari", opImperfect, 1, Act, Subj, "conarer"},
+        {"conari", opFuture1, 2, Act, Ind, "conaberis"},
+        {"conari", opFuture1, 0, Act, Ind, "conaturus esse"},
+        {"conari", opPerfect, 3, Act, Ind, "conatus est"},
+        {"conari", opPerfect, 0, Act, Ind, "conatus esse"},
+        {"conari", opPluperfect, 6, Pass, Subj, "—"},
+        {"vereri", opPresent, 2, Act, Ind, "vereris"},
+        {"vereri", opPresent, 1, Act, Subj, "verear"},
+        {"largiri", opPresent, 6, Act, Ind, "largiuntur"},
+        {"largiri", opFuture1, 1, Act, Ind, "largiar"},
+        {"pati", opPresent, 0, Act, Ind, "pati"},
+        {"pati", opPresent, 2, Act, Ind, "pateris"},
+        {"pati", opPresent, 6, Act, Ind, "patiuntur"},
+        {"mori", opFuture1, 0, Act, Ind, "moriturus esse"},
+        {"mori", opPerfect, 1, Act, Ind, "mortuus sum"},
+        {"oriri", opPresent, 0, Act, Ind, "oriri"},
+        {"oriri", opPresent, 2, Act, Ind, "oreris"},
+        {"oriri", opPresent, 3, Act, Ind, "oritur"},
+        {"oriri", opFuture1, 0, Act, Ind, "oriturus esse"},
+        {"sequi", opPresent, 2, Act, Ind, "sequeris"},
+        {"sequi", opFuture1, 1, Act, Ind, "sequar"},
+        {"audere", opPresent, 1, Act, Ind, "audeo"},
+        {"audere", opPresent, 1, Pass, Ind, "—"},
+        {"audere", opImperfect, 3, Act, Subj, "auderet"},
+        {"audere", opPerfect, 1, Act, Ind, "ausus sum"},
+        {"audere", opPluperfect, 4, Act, Subj, "ausi essemus"},
+        {"audere", opFuture2, 1, Act, Ind, "ausus ero"},
+        {"audere", opFuture1, 0, Act, Ind, "ausurus esse"},
+        {"audere", opPerfect, 1, Pass, Ind, "—"},
+        {"fieri", opPresent, 0, Act, Ind, "fieri"},
+        {"fieri", opPresent, 1, Act, Ind, "fio"},
+        {"fieri", opPresent, 6, Act, Ind, "fiunt"},
+        {"fieri", opPresent, 1, Act, Subj, "fiam"},
+        {"fieri", opImperfect, 1, Act, Ind, "fiebam"},
+        {"fieri", opImperfect, 1, Act, Subj, "fierem"},
+        {"fieri", opFuture1, 2, Act, Ind, "fies"},
+        {"fieri", opFuture1, 0, Act, Ind, "factum iri"},
+        {"fieri", opPerfect, 1, Act, Ind, "factus sum"},
+        {"fieri", opPresent, 1, Pass, Ind, "—"},
+        {"facere", opPresent, 1, Act, Ind, "facio"},
+        {"facere", opPresent, 0, Pass, Ind, "fieri"},
+        {"facere", opPresent, 3, Pass, Ind, "fit"},
+        {"facere", opImperfect, 6, Pass, Subj, "fierent"},
+        {"facere", opFuture1, 3, Pass, Ind, "fiet"},
+        {"facere", opPerfect, 1, Pass, Ind, "factus sum"},
+        {"venire", opPresent, 1, Act, Ind, "venio"},
+        {"venire", opPresent, 3, Pass, Ind, "venitur"},
+        {"venire", opPresent, 1, Pass, Ind, "—"},
+        {"venire", opPresent, 0, Pass, Ind, "—"},
+        {"venire", opImperfect, 3, Pass, Ind, "veniebatur"},
+        {"venire", opFuture1, 3, Pass, Ind, "venietur"},
+        {"venire", opFuture1, 0, Pass, Ind, "—"},
+        {"venire", opPerfect, 3, Pass, Ind, "ventum est"},
+        {"venire", opPerfect, 6, Pass, Ind, "—"},
+        {"venire", opPluperfect, 3, Pass, Subj, "ventum esset"},
+        {"venire", opFuture2, 3, Pass, Ind, "ventum erit"},
+        {"fugere", opPresent, 3, Pass, Ind, "fugitur"},
+        {"fugere", opPerfect, 1, Pass, Ind, "—"},
+        {"fugere", opFuture2, 3, Pass, Ind, "—"},
+        {"fugere", opFuture1, 0, Act, Ind, "fugiturus esse"},
+        {"fugere", opFuture1, 0, Pass, Ind, "—"},
+        {"timere", opPerfect, 3, Pass, Subj, "—"},
+        {"timere", opFuture1, 0, Act, Ind, "—"},
+        {"timere", opPerfect, 1, Act, Ind, "timui"},
+    };
+    for (const auto& row : rows) {
+        QTest::addRow("%s %s %d%s%s", row.Verb, OperationNames[row.Operation], row.Person,
+                      row.Passive ? " pass" : "", row.Subjunctive ? " subj" : "")
+            << QString::fromLatin1(row.Verb) << row.Operation << row.Person << row.Passive
+            << row.Subjunctive << QString::fromUtf8(row.Expected);
+    }
+}
+
+void TestLatVerb::verbKinds() {
+    QFETCH(QString, verb);
+    QFETCH(int, operation);
+    QFETCH(int, person);
+    QFETCH(bool, passive);
+    QFETCH(bool, subjunctive);
+    QFETCH(QString, expected);
+    const TKindVerb kindVerb = KindVerb(verb);
+    QCOMPARE(Form(Operations[operation](kindVerb.Verb, static_cast<std::uint8_t>(person), passive,
+                                        subjunctive)),
+             expected);
+}
+
+// The nominal forms, with every exception school grammar lists.
+void TestLatVerb::nominalForms_data() {
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<QString>("expected");
+    const char* const laudare[] = {"laudare",
+                                   "laudari",
+                                   "laudavisse",
+                                   "laudatum, -am, -um esse",
+                                   "laudaturum, -am, -um esse",
+                                   "laudans, laudantis",
+                                   "laudatus, -a, -um",
+                                   "—",
+                                   "laudaturus, -a, -um",
+                                   "lauda",
+                                   "laudate",
+                                   "laudandi, laudando, ad laudandum, laudando",
+                                   "laudandus, -a, -um"};
+    const char* const conari[] = {"conari",
+                                  "—",
+                                  "conatum, -am, -um esse",
+                                  "—",
+                                  "conaturum, -am, -um esse",
+                                  "conans, conantis",
+                                  "—",
+                                  "conatus, -a, -um",
+                                  "conaturus, -a, -um",
+                                  "conare",
+                                  "conamini",
+                                  "conandi, conando, ad conandum, conando",
+                                  "conandus, -a, -um"};
+    for (std::size_t cell = 0; cell < NominalCellCount; ++cell) {
+        const QByteArray caption(NominalCellCaption(static_cast<TNominalCell>(cell)).data());
+        QTest::newRow(("laudare " + caption).constData())
+            << "laudare" << int(cell) << QString::fromUtf8(laudare[cell]);
+        QTest::newRow(("conari " + caption).constData())
+            << "conari" << int(cell) << QString::fromUtf8(conari[cell]);
+    }
+    const struct {
+        const char* Verb;
+        TNominalCell Cell;
+        const char* Expected;
+    } rows[] = {
+        {"dicere", nfImpSg, "dic"},
+        {"dicere", nfImpPl, "dicite"},
+        {"adducere", nfImpSg, "adduc"},
+        {"facere", nfImpSg, "fac"},
+        {"facere", nfInfPraesPass, "fieri"},
+        {"facere", nfGerundivum, "faciendus, -a, -um"},
+        {"conficere", nfImpSg, "confice"},
+        {"capere", nfPPA, "capiens, capientis"},
+        {"capere", nfGerundivum, "capiendus, -a, -um"},
+        {"audire", nfPPA, "audiens, audientis"},
+        {"audire", nfGerundivum, "audiendus, -a, -um"},
+        {"regere", nfGerundivum, "regendus, -a, -um"},
+        {"regere", nfImpSg, "rege"},
+        {"esse", nfPPA, "—"},
+        {"esse", nfPPP, "—"},
+        {"esse", nfPFA, "futurus, -a, -um"},
+        {"esse", nfInfFutAkt, "futurum, -am, -um esse"},
+        {"esse", nfImpSg, "es"},
+        {"esse", nfImpPl, "este"},
+        {"esse", nfGerundium, "—"},
+        {"abesse", nfPPA, "absens, absentis"},
+        {"abesse", nfImpSg, "abes"},
+        {"prodesse", nfPFA, "profuturus, -a, -um"},
+        {"prodesse", nfImpPl, "prodeste"},
+        {"posse", nfPPA, "—"},
+        {"posse", nfImpSg, "—"},
+        {"posse", nfInfPerfAkt, "potuisse"},
+        {"posse", nfInfFutAkt, "—"},
+        {"ire", nfPPA, "iens, euntis"},
+        {"ire", nfGerundium, "eundi, eundo, ad eundum, eundo"},
+        {"ire", nfImpSg, "i"},
+        {"ire", nfImpPl, "ite"},
+        {"ire", nfInfPerfAkt, "isse"},
+        {"ire", nfPFA, "iturus, -a, -um"},
+        {"ire", nfInfPraesPass, "—"},
+        {"ire", nfGerundivum, "—"},
+        {"abire", nfImpSg, "abi"},
+        {"abire", nfPPA, "abiens, abeuntis"},
+        {"ferre", nfPPA, "ferens, ferentis"},
+        {"ferre", nfPPP, "latus, -a, -um"},
+        {"ferre", nfPFA, "laturus, -a, -um"},
+        {"ferre", nfInfPraesPass, "ferri"},
+        {"ferre", nfImpSg, "fer"},
+        {"ferre", nfImpPl, "ferte"},
+        {"afferre", nfImpSg, "affer"},
+        {"velle", nfPPA, "volens, volentis"},
+        {"velle", nfImpSg, "—"},
+        {"velle", nfGerundium, "—"},
+        {"nolle", nfPPA, "nolens, nolentis"},
+        {"nolle", nfImpSg, "noli"},
+        {"nolle", nfImpPl, "nolite"},
+        {"malle", nfPPA, "—"},
+        {"malle", nfImpPl, "—"},
+        {"fieri", nfInfPraesAkt, "fieri"},
+        {"fieri", nfPPA, "—"},
+        {"fieri", nfPPerfDep, "factus, -a, -um"},
+        {"fieri", nfImpSg, "fi"},
+        {"fieri", nfGerundivum, "—"},
+        {"vereri", nfImpSg, "verere"},
+        {"largiri", nfImpSg, "largire"},
+        {"pati", nfImpSg, "patere"},
+        {"pati", nfPPA, "patiens, patientis"},
+        {"sequi", nfImpSg, "sequere"},
+        {"sequi", nfImpPl, "sequimini"},
+        {"sequi", nfGerundivum, "sequendus, -a, -um"},
+        {"mori", nfPFA, "moriturus, -a, -um"},
+        {"mori", nfGerundivum, "—"},
+        {"oriri", nfImpSg, "orere"},
+        {"oriri", nfPPA, "oriens, orientis"},
+        {"audere", nfInfPerfAkt, "ausum, -am, -um esse"},
+        {"audere", nfPPerfDep, "ausus, -a, -um"},
+        {"audere", nfPPP, "—"},
+        {"audere", nfImpSg, "aude"},
+        {"audere", nfGerundivum, "audendus, -a, -um"},
+        {"gaudere", nfGerundivum, "—"},
+        {"gaudere", nfPFA, "gavisurus, -a, -um"},
+        {"venire", nfInfPraesPass, "—"},
+        {"venire", nfPPP, "—"},
+        {"venire", nfGerundivum, "—"},
+        {"venire", nfPFA, "venturus, -a, -um"},
+        {"fugere", nfPPP, "—"},
+        {"fugere", nfInfPerfPass, "—"},
+        {"fugere", nfPFA, "fugiturus, -a, -um"},
+        {"timere", nfPFA, "—"},
+        {"timere", nfInfFutAkt, "—"},
+    };
+    for (const auto& row : rows) {
+        QTest::addRow("%s %s", row.Verb, NominalCellCaption(row.Cell).data())
+            << QString::fromLatin1(row.Verb) << int(row.Cell) << QString::fromUtf8(row.Expected);
+    }
+}
+
+void TestLatVerb::nominalForms() {
+    QFETCH(QString, verb);
+    QFETCH(int, cell);
+    QFETCH(QString, expected);
+    const TKindVerb kindVerb = KindVerb(verb);
+    QCOMPARE(Form(NominalFormsOf(kindVerb.Verb, kindVerb.Kind)[static_cast<std::size_t>(cell)]),
+             expected);
 }
 
 QTEST_APPLESS_MAIN(TestLatVerb)

@@ -114,6 +114,7 @@ const TShowRule ShowRules[] = {
     {"TMainWindowForm", "Info1", {"TAboutBox"}},
     {"TVerbmodul", "Button1", {"TAusgabeAktiv", "TAusgabePassiv"}},
     {"TVerbmodul", "VokabelButton", {"TAusgabeAktiv", "TAusgabePassiv"}},
+    {"TVerbmodul", "WeitereFormen", {"TNominalformen"}},
     {"TNomenmodulform", "DeclineNoun", {"TAusgabeDeklination"}},
     {"TNomenmodulform", "VokabelButton", {"TAusgabeDeklination"}},
     {"TVerbenQuiz", "StartButton", {"TQuizcontrol", "TFrageform"}},
@@ -128,7 +129,7 @@ const TShowRule ShowRules[] = {
      {"TQuizcontrol", "TFrageform", "TNounQuizControl", "TFrageform2"}},
 };
 
-// The program's seventeen windows, in the order of their creation. The two
+// The program's eighteen windows, in the order of their creation. The two
 // list windows share their object name; the walk tells them apart by the
 // quiz they serve.
 const char* const WindowNames[] = {
@@ -136,7 +137,7 @@ const char* const WindowNames[] = {
     "TVerbmodul",       "TAusgabePassiv",      "TAusgabeAktiv",       "TFrageform",
     "TQuizcontrol",     "TAusgabeDeklination", "TAuswertungsForm",    "TQuizEinstellungen",
     "TNounQuizControl", "TFrageform2",         "TWortliste (Verben)", "TWortliste (Substantive)",
-    "TFragenliste"};
+    "TFragenliste",     "TNominalformen"};
 
 // The name the walk knows a window by: its object name, and for a list
 // window also its quiz.
@@ -662,7 +663,7 @@ void TMonkey::FindCells() {
     }
 }
 
-// The program's seventeen windows and, once it exists, the help viewer.
+// The program's eighteen windows and, once it exists, the help viewer.
 std::vector<QWidget*> TMonkey::TrackedWindows() const {
     std::vector<QWidget*> windows = ProgramWindows;
     if (QWidget* help = Win("HelpViewer")) {
@@ -1055,7 +1056,7 @@ QString TMonkey::ReopenRandomWindow() {
     static const char* const Openable[] = {
         "TVerbmodul",   "TNomenmodulform",  "TVerbenQuiz",      "TQuizEinstellungen",
         "TAboutBox",    "HelpViewer",       "TAusgabeAktiv",    "TAusgabeDeklination",
-        "TQuizcontrol", "TNounQuizControl", "TAuswertungsForm",
+        "TQuizcontrol", "TNounQuizControl", "TAuswertungsForm", "TNominalformen",
     };
     const QString target =
         QString::fromLatin1(Openable[Pick(static_cast<int>(std::size(Openable)))]);
@@ -1077,6 +1078,9 @@ QString TMonkey::ReopenRandomWindow() {
     } else if (target == "TAusgabeAktiv") {
         toolButton("ToolButton4");
         Click(Ctl<QPushButton>("TVerbmodul", "Button1"));
+    } else if (target == "TNominalformen") {
+        toolButton("ToolButton4");
+        Click(Ctl<QPushButton>("TVerbmodul", "WeitereFormen"));
     } else if (target == "TAusgabeDeklination") {
         menuItem("Substantivmodul1");
         auto* genitive = Ctl<QLineEdit>("TNomenmodulform", "GenitivSing");
@@ -1966,7 +1970,7 @@ void TestMonkey::walk() {
     // walk than about the program: every window, both quizzes run and
     // evaluated.
     if (steps >= 1000) {
-        QCOMPARE(seen.WindowsSeen.size(), std::size_t{18});
+        QCOMPARE(seen.WindowsSeen.size(), std::size_t{19});
         QVERIFY(seen.RunsStarted >= 2);
         QVERIFY(seen.WordRuns >= 2);
         QVERIFY(seen.Evaluations >= 2);

@@ -169,6 +169,10 @@ void TestPrinting::sheetPdf_data() {
     // 1: the irregular verb.
     QTest::newRow("irregular verb table") << "verb line" << 1 << "unregelmäßiges Verb"
                                           << "Konjugation:" << QStringList{"Aktiv"} << "absum";
+    // 2: a deponent, whose forms stand under their own heading.
+    QTest::newRow("deponent table")
+        << "verb line" << 2 << "1. Sg.\tconor\tconer\tconabar\tconarer\tconabor"
+        << "Konjugation:" << QStringList{"Deponens"} << "conatus";
     QTest::newRow("declension table")
         << "noun" << 0 << "Genitiv\turbis"
         << "Deklination:" << QStringList{"Singular", "Plural"} << "urbi";
@@ -215,12 +219,22 @@ void TestPrinting::sheetPdf() {
         // A line names the verb on the sheet as typed; an irregular verb
         // has neither stems nor a class there.
         const bool irregular = questions == 1;
+        const bool deponent = questions == 2;
         Type("TVerbmodul", "Vokabel",
-             irregular ? QStringLiteral("abesse, absum, āfuī: abwesend sein")
-                       : QStringLiteral("trādere, trādō, trādidī, trāditum: übergeben"));
+             irregular  ? QStringLiteral("abesse, absum, āfuī: abwesend sein")
+             : deponent ? QStringLiteral("cōnārī, cōnor, cōnātus sum: versuchen")
+                        : QStringLiteral("trādere, trādō, trādidī, trāditum: übergeben"));
         Control<QPushButton>("TVerbmodul", "VokabelButton")->click();
         html = windows.AusgabeAktiv->SheetHtml();
-        if (irregular) {
+        if (deponent) {
+            inOrder << "Konjugation: cōnārī, cōnor, cōnātus sum – versuchen"
+                    << "conat-"
+                    << "Deponens"
+                    << "conaris"
+                    << "conati essemus";
+            absent << "Passiv"
+                   << "*";
+        } else if (irregular) {
             inOrder << "Konjugation: abesse, absum, āfuī – abwesend sein"
                     << "unregelmäßiges Verb"
                     << "afuisti";

@@ -128,6 +128,7 @@ TVerbQuizChoices VerbWordChoices(const QStringList& classes, bool passiveOnly = 
         choices.Classes[static_cast<std::size_t>(verb)] = classes.contains(names[verb]);
     }
     choices.Irregular = classes.contains("irr");
+    choices.NominalForms = classes.contains("nf");
     for (auto& row : choices.Cells) {
         row = {!passiveOnly, !passiveOnly, true, true};
     }
@@ -840,6 +841,70 @@ private Q_SLOTS:
 
     // The basic vocabulary and own lists: no question twice before every
     // possible one was asked, then all of them again.
+    // The nominal forms a verb has, each once, answered by the first word
+    // group of its cell; none that Latin does not have.
+    void nominalQuestions_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("possible");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("answer");
+        auto row = [](const char* name, const char* line, int possible, const char* question,
+                      const char* answer) {
+            QTest::newRow(name) << QString::fromUtf8(line) << possible
+                                << QString::fromUtf8(question) << QString::fromUtf8(answer);
+        };
+        const char* laudare = "laudare, laudo, laudavi, laudatum";
+        // 120 finite forms and 12 nominal forms: no "Partizip Perfekt (Deponens)".
+        row("perfect passive infinitive", laudare, 132, "Infinitiv Perfekt Passiv von laudare",
+            "laudatum esse");
+        row("PPP", laudare, 132, "Partizip Perfekt Passiv von laudare", "laudatus");
+        row("PPA", laudare, 132, "Partizip Präsens Aktiv von laudare", "laudans");
+        row("imperative", laudare, 132, "Imperativ Plural von laudare", "laudate");
+        row("gerund", laudare, 132, "Gerundium von laudare", "laudandi");
+        row("gerundive", laudare, 132, "Gerundivum von laudare", "laudandus");
+        // 60 finite forms, 10 nominal: no passive infinitives, no PPP.
+        row("deponent", "conari, conor, conatus sum", 70, "Partizip Perfekt (Deponens) von conari",
+            "conatus");
+        // 60 finite forms; two infinitives, the PPA and the two imperatives.
+        row("nolle", "nolle, nolo, nolui", 65, "Imperativ Singular von nolle", "noli");
+    }
+
+    void nominalQuestions() {
+        QFETCH(QString, line);
+        QFETCH(int, possible);
+        QFETCH(QString, question);
+        QFETCH(QString, answer);
+        const std::vector<TVocabularyEntry> own = Entries({line});
+        TVerbWordQuestions questions(own,
+                                     VerbWordChoices({"a", "e", "il", "ik", "k", "irr", "nf"}));
+        QCOMPARE(questions.QuestionCount(), static_cast<std::size_t>(possible));
+        const QList<QPair<QString, QString>> drawn = Drawn(questions, possible);
+        // With "Schreibweise großzügig prüfen" the whole cell counts too.
+        TRandom random(3u);
+        for (int draw = 0; draw < possible; ++draw) {
+            const std::unique_ptr<TQuizQuestion> asked = questions.Next(nullptr, random);
+            if (QString::fromStdString(asked->QuestionText) != question ||
+                asked->AlsoRight.empty()) {
+                continue;
+            }
+            QVERIFY(asked->AlsoRight.starts_with(asked->CorrectAnswer.substr(0, 4)));
+            for (const bool lenient : {true, false}) {
+                TQuizRun run;
+                QVERIFY(run.StartWith({*asked}, lenient));
+                QCOMPARE(run.CheckAnswer(asked->AlsoRight), lenient);
+            }
+        }
+        bool found = false;
+        for (const auto& [text, expected] : drawn) {
+            QVERIFY2(!expected.contains(u'\u2014') && !expected.contains(','), qPrintable(text));
+            if (text == question) {
+                QCOMPARE(expected, answer);
+                found = true;
+            }
+        }
+        QVERIFY2(found, qPrintable(question));
+    }
+
     void wordRunsRepeatNothing_data() {
         QTest::addColumn<QString>("quiz");
         QTest::addColumn<QStringList>("lines"); // empty: the basic vocabulary
@@ -853,6 +918,17 @@ private Q_SLOTS:
         QTest::newRow("no supine")
             << "verb" << QStringList{"timere, timeo, timui, —: fürchten"} << 99 << 90;
         QTest::newRow("verbs, the same word twice") << "verb" << (one + one) << 240 << 120;
+        // Deponents, semi-deponents and fieri: the ten cells of the active
+        // table; an intransitive verb: no passive; no supine: no perfect passive.
+        QTest::newRow("deponent") << "verb" << QStringList{"conari, conor, conatus sum: versuchen"}
+                                  << 60 << 60;
+        QTest::newRow("semi-deponent")
+            << "verb" << QStringList{"audere, audeo, ausus sum: wagen"} << 60 << 60;
+        QTest::newRow("fieri") << "verb" << QStringList{"fieri, fio, factus sum"} << 60 << 60;
+        QTest::newRow("intransitive")
+            << "verb" << QStringList{"venire, venio, veni, ventum"} << 60 << 60;
+        QTest::newRow("future participle only")
+            << "verb" << QStringList{"fugere, fugio, fugi, fugiturus"} << 90 << 90;
         QTest::newRow("basic verbs") << "verb" << QStringList() << 99 << -1;
         // Nine cases: the nominative singular stands in the question.
         QTest::newRow("one noun, many rounds")
@@ -895,6 +971,10 @@ private Q_SLOTS:
                 // Nor across the end of a round.
                 QVERIFY(at == 0 || n == 1 || drawn[at].first != drawn[at - 1].first);
                 seen.insert(drawn[at].first);
+                // A deponent's or semi-deponent's question names no voice.
+                QVERIFY2(!lines.join(' ').contains("us sum") ||
+                             !drawn[at].first.contains(QRegularExpression("Aktiv|Passiv")),
+                         qPrintable(drawn[at].first));
                 QVERIFY2(!drawn[at].first.startsWith("Nominativ Singular"),
                          qPrintable(drawn[at].first));
                 const QString& answer = drawn[at].second;
@@ -914,13 +994,14 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("boxes");
         QTest::addColumn<QStringList>("words");
         QTest::addColumn<bool>("saysWhy");
-        QTest::newRow("a") << "verb" << QStringList{"a"} << QStringList{"laudare"} << false;
+        QTest::newRow("a") << "verb" << QStringList{"a"} << QStringList{"conari", "laudare"}
+                           << false;
         QTest::newRow("e, k") << "verb" << QStringList{"e", "k"} << QStringList{"monere", "regere"}
                               << false;
         QTest::newRow("i long, i short")
             << "verb" << QStringList{"il", "ik"} << QStringList{"audire", "capere"} << false;
         QTest::newRow("irregular only")
-            << "verb" << QStringList{"irr"} << QStringList{"esse", "ferre"} << false;
+            << "verb" << QStringList{"irr"} << QStringList{"esse", "ferre", "fieri"} << false;
         QTest::newRow("no class") << "verb" << QStringList() << QStringList() << true;
         QTest::newRow("ao") << "noun" << QStringList{"ao"}
                             << QStringList{"puer", "rosa", "servus", "templum"} << false;
@@ -944,7 +1025,7 @@ private Q_SLOTS:
             Entries({"laudare, laudo, laudavi, laudatum", "monere, moneo, monui, monitum",
                      "audire, audio, audivi, auditum", "capere, capio, cepi, captum",
                      "regere, rego, rexi, rectum", "esse, sum, fui, —", "ferre, fero, tuli, latum",
-                     "urbs, urbis f."});
+                     "fieri, fio, factus sum", "conari, conor, conatus sum", "urbs, urbis f."});
         const std::vector<TVocabularyEntry> nouns = Entries(
             {"rosa, rosae f.", "servus, servi m.", "puer, pueri m.", "templum, templi n.",
              "res, rei f.", "fructus, fructus m.", "cornu, cornus n.", "consul, consulis m.",

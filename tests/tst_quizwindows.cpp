@@ -354,7 +354,7 @@ private Q_SLOTS:
         // The settings windows grew by the word choice and the worksheet
         // button, the evaluation by its row of print buttons.
         const TFrame frames[] = {
-            {"TVerbenQuiz", "Verben-Quiz Einstellungen", {433, 488}, 32, {}},
+            {"TVerbenQuiz", "Verben-Quiz Einstellungen", {433, 508}, 32, {}},
             {"TQuizEinstellungen", "Substantiv-Quiz Einstellungen", {432, 304}, 34, {293, 72}},
             {"TAuswertungsForm", "Auswertung", {225, 296}, 35, {}},
             {"TFrageform", "Frage:", {339, 133}, 33, {}},
@@ -582,8 +582,8 @@ private Q_SLOTS:
         QCOMPARE(count->maxLength(), 2);
         QCOMPARE(CheckedBoxes(settings), QStringList());
 
-        // "unregelmäßige Verben" waits for a word list.
-        const QStringList irregular{"Unregelmaessig"};
+        // "unregelmäßige Verben" and the nominal forms wait for a word list.
+        const QStringList irregular{"Unregelmaessig", "Nominalformen"};
         QStringList boxes = AllBoxes(quiz) + QStringList{"Grosszuegig"} +
                             (quiz == "verb" ? FutureSubjunctiveBoxes + irregular : QStringList());
         boxes.sort();
@@ -1599,6 +1599,7 @@ private Q_SLOTS:
         Click(Control<QRadioButton>("TVerbenQuiz", "Grundwortschatz"));
         Click(Control<QRadioButton>("TVerbenQuiz", source));
         QCOMPARE(Control<QCheckBox>("TVerbenQuiz", "Unregelmaessig")->isEnabled(), enabled);
+        QCOMPARE(Control<QCheckBox>("TVerbenQuiz", "Nominalformen")->isEnabled(), enabled);
         // "All&e" takes it along only while it can be ticked.
         Click(Control<QPushButton>("TVerbenQuiz", "Button1"));
         QCOMPARE(Control<QCheckBox>("TVerbenQuiz", "Unregelmaessig")->isChecked(), enabled);

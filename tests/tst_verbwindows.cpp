@@ -128,6 +128,8 @@ private Q_SLOTS:
     void closingHidesFilledTables();
     void vocabularyLine_data();
     void vocabularyLine();
+    void nominalFormsWindow_data();
+    void nominalFormsWindow();
 
 private:
     std::unique_ptr<Program> App;
@@ -173,7 +175,10 @@ void TestVerbWindows::windowFrames_data() {
     // A null start position means centred on the desktop.
     QTest::addColumn<QPoint>("start");
     QTest::newRow("verb module") << "TVerbmodul"
-                                 << "Verbmodul" << QSize(555, 244) << 12 << QPoint();
+                                 << "Verbmodul" << QSize(555, 278) << 12 << QPoint();
+    QTest::newRow("nominal forms")
+        << "TNominalformen"
+        << "Infinitive, Partizipien, Imperative" << QSize(600, 340) << 13 << QPoint(600, 60);
     QTest::newRow("active") << "TAusgabeAktiv"
                             << "Formen des Aktivs" << QSize(531, 343) << 13 << QPoint(190, 175);
     QTest::newRow("passive") << "TAusgabePassiv"
@@ -680,10 +685,24 @@ void TestVerbWindows::vocabularyLine_data() {
     row("redire", "", "redīre, redeō, rediī, reditum: zurückkehren", "", {"", "redi", "", ""}, A,
         "PerfektAktivIndikativ2", "redisti", 1, "unregelmäßig wie ire");
     row("facere", "", "facere, facio, feci, factum", "again",
-        {"fac", "fec", "fact", "RadioButton4"}, A, "PresentAktivIndikativ6", "faciunt", 1, "fieri");
+        {"fac", "fec", "fact", "RadioButton4"}, A, "PresentAktivIndikativ6", "faciunt", 2, "fieri");
+    row("facere, passive of fieri", "", "facere, facio, feci, factum", "", same, P,
+        "PresentAktivIndikativ1", "fio", 2, "fieri");
     row("deponent after esse, then again", "esse, sum, fui, futurus",
-        "hortari, hortor, hortatus sum", "again", same, A, "PresentAktivIndikativ1", "sum", 1,
-        "Deponens");
+        "hortari, hortor, hortatus sum", "again", {"hort", "", "hortat", "RadioButton1"}, A,
+        "PresentAktivIndikativ1", "hortor", 1, "Deponens");
+    row("deponent, consonant class", "", "sequī, sequor, secūtus sum: folgen", "", same, A,
+        "PresentAktivIndikativ2", "sequeris", 1, "Deponens");
+    row("semi-deponent", "", "audēre, audeō, ausus sum", "", {"aud", "", "aus", "RadioButton2"}, A,
+        "PerfektAktivIndikativ1", "ausus sum", 1, "Semideponens");
+    row("fieri", "", "fierī, fīō, factus sum: werden", "", same, A, "ImperfektAktivKonjunktiv1",
+        "fierem", 1, "fieri");
+    row("intransitive", "", "venire, venio, veni, ventum", "", same, P, "PerfektAktivIndikativ3",
+        "ventum est", 2, "man kommt");
+    row("intransitive, other persons", "", "currere, curro, cucurri, cursum", "", same, P,
+        "PresentAktivIndikativ1", "—", 2, "man");
+    row("no supine", "", "fugere, fugio, fugi, fugiturus", "", same, P, "PerfektAktivIndikativ1",
+        "—", 2, "");
     // The longest message the reader writes quotes the line.
     const QByteArray wide =
         QByteArray(29, 'W') + ", " + QByteArray(29, 'W') + ", " + QByteArray(29, 'W');
@@ -753,6 +772,66 @@ void TestVerbWindows::vocabularyLine() {
     QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(label->text()));
     QVERIFY(label->geometry().bottom() < label->window()->height());
     QCOMPARE(edit->text(), line);
+}
+
+// "Weitere Formen..." fills the window for the stems or the line taken
+// over; "Los geht's..." refills it while it is visible.
+void TestVerbWindows::nominalFormsWindow_data() {
+    QTest::addColumn<QString>("line");
+    // The three stems and the class button, typed when there is no line.
+    QTest::addColumn<QStringList>("stems");
+    // Stems entered with "Los geht's..." afterwards, or none.
+    QTest::addColumn<QStringList>("then");
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("form");
+    auto row = [](const char* name, const char* line, const QStringList& stems,
+                  const QStringList& then, const char* cell, const char* form) {
+        QTest::newRow(name) << QString::fromUtf8(line) << stems << then << cell
+                            << QString::fromUtf8(form);
+    };
+    const QStringList laud{"laud", "laudav", "laudat", "RadioButton1"};
+    row("stems", "", laud, {}, "PPP", "laudatus, -a, -um");
+    row("stems gerund", "", laud, {}, "Gerundium", "laudandi, laudando, ad laudandum, laudando");
+    row("refilled", "", laud, {"reg", "rex", "rect", "RadioButton5"}, "Gerundivum",
+        "regendus, -a, -um");
+    row("ferre", "ferre, fero, tuli, latum", {}, {}, "ImpSg", "fer");
+    row("esse", "esse, sum, fui, futurus", {}, {}, "PPA", "—");
+    row("deponent", "cōnārī, cōnor, cōnātus sum: versuchen", {}, {}, "PPerfDep",
+        "conatus, -a, -um");
+    row("deponent imperative", "sequor, sequi, secutus sum", {}, {}, "ImpSg", "sequere");
+    row("semi-deponent", "gaudēre, gaudeō, gāvīsus sum", {}, {}, "InfPerfAkt",
+        "gavisum, -am, -um esse");
+    row("intransitive", "venire, venio, veni, ventum", {}, {}, "PPP", "—");
+}
+
+void TestVerbWindows::nominalFormsWindow() {
+    QFETCH(QString, line);
+    QFETCH(QStringList, stems);
+    QFETCH(QStringList, then);
+    QFETCH(QString, cell);
+    QFETCH(QString, form);
+    const QString module = QStringLiteral("TVerbmodul");
+    Window("TNominalformen")->hide();
+    if (line.isEmpty()) {
+        EnterVerb(stems[0], stems[1], stems[2], stems[3]);
+    } else {
+        Window(module)->show();
+        TypeInto(Control<QLineEdit>(module, "Vokabel"), line);
+        QTest::keyClick(Control<QLineEdit>(module, "Vokabel"), Qt::Key_Return);
+    }
+    QVERIFY(!Window("TNominalformen")->isVisible());
+    QTest::mouseClick(Control<QPushButton>(module, "WeitereFormen"), Qt::LeftButton);
+    QVERIFY(Window("TNominalformen")->isVisible());
+    if (!then.isEmpty()) {
+        EnterVerb(then[0], then[1], then[2], then[3]);
+    }
+    QCOMPARE(Control<QLabel>("TNominalformen", cell)->text(), form);
+    // A deponent's forms stand in the active table under their own caption.
+    const QString caption = line.contains("sequor") || line.contains("cōnor")
+                                ? "Formen des Deponens"
+                            : line.contains("gaudeō") ? "Formen des Semideponens"
+                                                      : "Formen des Aktivs";
+    QCOMPARE(Window("TAusgabeAktiv")->windowTitle(), caption);
 }
 
 QTEST_MAIN(TestVerbWindows)

@@ -4,6 +4,7 @@
 // grammar gives it.
 
 #include "grammar/BasicVocabulary.h"
+#include "grammar/NominalForms.h"
 #include "grammar/Vocabulary.h"
 
 #include <QtTest>
@@ -58,6 +59,8 @@ private Q_SLOTS:
     void basicVerbs();
     void basicNouns_data();
     void basicNouns();
+    void verbKinds_data();
+    void verbKinds();
 };
 
 void TestVocabulary::verbs_data() {
@@ -80,7 +83,7 @@ void TestVocabulary::verbs_data() {
     QTest::newRow("future participle") << QByteArray("carēre, careo, carui, cariturus") << QByteArray("car/caru/carit") << int(cjE) << true << QByteArray();
     QTest::newRow("dashes") << QByteArray("laudare, -, \xE2\x80\x93, laudatum") << QByteArray("laud//laudat") << int(cjA) << true << QByteArray();
     QTest::newRow("em dash") << QByteArray("laudare, laudo, \xE2\x80\x94") << QByteArray("laud//") << int(cjA) << true << QByteArray();
-    QTest::newRow("facere: no passive") << QByteArray("facere, facio, feci, factum") << QByteArray("fac/fec/fact") << int(cjIShort) << false << QByteArray();
+    QTest::newRow("facere: passive of fieri") << QByteArray("facere, facio, feci, factum") << QByteArray("fac/fec/fact") << int(cjIShort) << true << QByteArray();
     QTest::newRow("compound of facere") << QByteArray("interficere, interficio, interfeci, interfectum") << QByteArray("interfic/interfec/interfect") << int(cjIShort) << true << QByteArray();
     QTest::newRow("ire: not a regular -ire") << QByteArray("abire, abeo, abii, abitum") << QByteArray("abi/abi/abit") << int(cjILong) << false << QByteArray();
     QTest::newRow("esse, first person first") << QByteArray("sum, esse, fui, futurus") << QByteArray("es/fu/fut") << int(cjConsonant) << false << QByteArray();
@@ -102,8 +105,9 @@ void TestVocabulary::verbs() {
     QCOMPARE(int(entry.Conjugation), conjugation);
     QCOMPARE(entry.HasPassive, passive);
     QCOMPARE(QByteArray::fromStdString(entry.Meaning), meaning);
-    // facere says why its passive table is missing.
-    QCOMPARE(entry.Note.empty(), !line.startsWith("facere"));
+    // facere says that its passive is fieri, an intransitive verb why it has
+    // no personal passive.
+    QCOMPARE(entry.Note.empty(), !line.startsWith("facere") && !entry.Intransitive);
 }
 
 void TestVocabulary::nouns_data() {
@@ -224,9 +228,12 @@ void TestVocabulary::refuses_data() {
     QTest::newRow("first person of another class") << QByteArray("monēre, rego") << QByteArray("„rego“ passt nicht dazu; erwartet ist moneo");
     QTest::newRow("irregular, wrong first person") << QByteArray("ire, io") << QByteArray("erwartet ist eo");
     QTest::newRow("unknown part") << QByteArray("laudare, laudo, laudas") << QByteArray("Nicht verstanden: „laudas“");
-    QTest::newRow("deponent") << QByteArray("hortari, hortor, hortatus sum") << QByteArray("Deponens");
-    QTest::newRow("semi-deponent") << QByteArray("audēre, audeo, ausus sum") << QByteArray("Semideponens (Perfekt ausus sum)");
-    QTest::newRow("fieri") << QByteArray("fieri, fio, factus sum") << QByteArray("Passiv von facere");
+    QTest::newRow("deponent") << QByteArray("hortor, hortatus sum") << QByteArray("Deponens (passive Formen mit aktiver Bedeutung). Es fehlt der Infinitiv");
+    QTest::newRow("semi-deponent") << QByteArray("audeo, ausus sum") << QByteArray("Es fehlt der Infinitiv");
+    QTest::newRow("fieri") << QByteArray("fieri, fis, factus sum") << QByteArray("Nicht verstanden: „fis“");
+    QTest::newRow("deponent, first person of another verb") << QByteArray("conari, sequor, secutus sum") << QByteArray("„sequor“ passt nicht dazu; erwartet ist conor");
+    QTest::newRow("deponent, -i of two classes") << QByteArray("pati, paterior") << QByteArray("erwartet ist patior oder pator");
+    QTest::newRow("deponent, perfect in -i") << QByteArray("conari, conor, conavi") << QByteArray("Nicht verstanden: „conavi“");
     QTest::newRow("gender only") << QByteArray("f.") << QByteArray("nur ein Geschlecht");
     QTest::newRow("no genitive") << QByteArray("rosa f.") << QByteArray("Es fehlt der Genitiv");
     QTest::newRow("no gender, third declension") << QByteArray("homo, hominis") << QByteArray("Es fehlt das Geschlecht");
@@ -434,64 +441,99 @@ void TestVocabulary::basicVerbs_data() {
     QTest::addColumn<int>("conjugation"); // -1: any, for the irregular verbs
     QTest::addColumn<bool>("irregular");
     QTest::addColumn<bool>("noted");
+    QTest::addColumn<int>("voice");
+    QTest::addColumn<int>("intransitive"); // -1: either
     QTest::addColumn<QByteArray>("headwords");
     auto row = [](const char* name, int conjugation, bool irregular, bool noted,
-                  const char* headwords) {
-        QTest::newRow(name) << conjugation << irregular << noted << QByteArray(headwords);
+                  const char* headwords, TVerbVoice voice = TVerbVoice::Ordinary,
+                  int intransitive = 0) {
+        QTest::newRow(name) << conjugation << irregular << noted << int(voice) << intransitive
+                            << QByteArray(headwords);
     };
+    using enum TVerbVoice;
     row("a-conjugation", cjA, false, false,
-        "laudare amare vocare clamare portare parare pugnare superare spectare exspectare "
-        "expugnare liberare laborare habitare narrare nuntiare rogare interrogare orare cogitare "
-        "dubitare properare errare servare conservare necare vulnerare cenare ambulare intrare "
-        "appellare monstrare demonstrare mutare optare putare imperare negare donare educare "
-        "navigare aedificare vastare temptare celebrare postulare sperare iudicare vitare creare "
-        "occupare curare delectare accusare regnare damnare dare stare iuvare adiuvare lavare "
-        "vetare domare sonare secare");
+        "laudare amare vocare clamare portare parare superare spectare exspectare expugnare "
+        "liberare habitare narrare nuntiare rogare interrogare orare cogitare dubitare servare "
+        "conservare necare vulnerare intrare appellare monstrare demonstrare mutare optare "
+        "putare imperare negare donare educare aedificare vastare temptare celebrare postulare "
+        "sperare iudicare vitare creare occupare curare delectare accusare damnare dare iuvare "
+        "adiuvare lavare vetare domare secare");
+    row("a-conjugation, intransitive", cjA, false, true,
+        "pugnare laborare properare errare cenare ambulare navigare regnare stare sonare", Ordinary,
+        1);
     row("e-conjugation", cjE, false, false,
-        "monere terrere timere tacere habere debere praebere prohibere placere docere tenere "
-        "retinere sustinere continere obtinere videre sedere respondere ridere manere iubere "
-        "augere movere commovere flere delere complere studere valere carere iacere apparere "
-        "parere patere silere nocere exercere merere censere miscere persuadere suadere ardere "
-        "torquere florere egere lugere mordere");
+        "monere terrere timere tacere habere debere praebere prohibere docere tenere retinere "
+        "sustinere continere obtinere videre respondere ridere manere iubere augere movere "
+        "commovere flere delere complere exercere merere censere miscere persuadere suadere "
+        "torquere lugere mordere");
+    row("e-conjugation, intransitive", cjE, false, true,
+        "placere sedere studere valere carere iacere apparere parere patere silere nocere "
+        "ardere florere egere",
+        Ordinary, 1);
     row("long i", cjILong, false, false,
-        "audire dormire scire nescire punire finire munire custodire servire nutrire vestire "
-        "erudire impedire oboedire venire advenire invenire convenire pervenire aperire reperire "
-        "sentire haurire sepelire vincire saevire");
+        "audire scire nescire punire finire munire custodire nutrire vestire erudire impedire "
+        "invenire convenire aperire reperire sentire haurire sepelire vincire");
+    row("long i, intransitive", cjILong, false, true,
+        "dormire servire oboedire venire advenire pervenire saevire", Ordinary, 1);
     row("short i", cjIShort, false, false,
         "capere accipere recipere excipere suscipere decipere percipere praecipere incipere "
-        "conficere interficere efficere perficere afficere iacere conicere fugere effugere cupere "
-        "rapere eripere parere aspicere conspicere respicere fodere");
-    row("facere, without passive", cjIShort, false, true, "facere");
+        "conficere interficere efficere perficere afficere iacere conicere fugere effugere "
+        "cupere rapere eripere parere aspicere conspicere respicere fodere");
+    row("facere, passive of fieri", cjIShort, false, true, "facere");
     row("consonant", cjConsonant, false, false,
         "regere dicere ducere adducere educere scribere mittere dimittere amittere promittere "
         "committere permittere petere quaerere ponere componere deponere proponere agere cogere "
-        "legere intellegere neglegere diligere vincere relinquere bibere credere reddere tradere "
-        "vendere perdere prodere addere condere ostendere defendere incendere descendere "
-        "ascendere contendere cadere caedere occidere currere discere poscere crescere cognoscere "
-        "ignoscere quiescere gerere vivere trahere vehere claudere ludere laedere cedere "
-        "discedere accedere procedere concedere premere opprimere emere sumere consumere "
-        "contemnere colere alere consulere surgere pergere tegere iungere cingere fingere pingere "
-        "frangere tangere pellere expellere fallere canere solvere volvere metuere statuere "
-        "constituere instituere tribuere minuere induere ruere arcessere lacessere sinere "
-        "desinere spernere cernere decernere fundere rumpere vertere convertere dividere spargere "
-        "struere instruere fluere sternere");
+        "legere intellegere neglegere diligere vincere relinquere bibere credere reddere "
+        "tradere vendere perdere prodere addere condere ostendere defendere incendere ascendere "
+        "contendere caedere occidere discere poscere cognoscere gerere trahere vehere claudere "
+        "ludere laedere concedere premere opprimere emere sumere consumere contemnere colere "
+        "alere consulere tegere iungere cingere fingere pingere frangere tangere pellere "
+        "expellere fallere canere solvere volvere metuere statuere constituere instituere "
+        "tribuere minuere induere arcessere lacessere sinere desinere spernere cernere "
+        "decernere fundere rumpere vertere convertere dividere spargere struere instruere "
+        "sternere");
+    row("consonant, intransitive", cjConsonant, false, true,
+        "descendere cadere currere crescere ignoscere quiescere vivere cedere discedere "
+        "accedere procedere surgere pergere ruere fluere",
+        Ordinary, 1);
     row("irregular", -1, true, false,
         "esse posse prodesse abesse adesse deesse interesse praeesse superesse ire abire adire "
         "exire redire transire perire ferre afferre auferre conferre inferre offerre referre "
         "transferre velle nolle malle");
+    row("fieri", -1, true, true, "fieri", SemiDeponent);
+    row("deponents, a", cjA, false, true,
+        "conari hortari cohortari arbitrari comitari minari mirari admirari imitari laetari "
+        "morari precari venari versari opinari populari cunctari consolari recordari",
+        Deponent, -1);
+    row("deponents, e", cjE, false, true,
+        "vereri tueri intueri polliceri mereri fateri confiteri reri", Deponent, -1);
+    row("deponents, long i", cjILong, false, true,
+        "largiri partiri mentiri blandiri experiri potiri metiri assentiri", Deponent, -1);
+    row("deponents, short i", cjIShort, false, true,
+        "oriri pati perpeti mori aggredi egredi ingredi progredi regredi", Deponent, -1);
+    row("deponents, consonant", cjConsonant, false, true,
+        "sequi consequi persequi loqui colloqui uti frui fungi nasci proficisci oblivisci queri "
+        "ulcisci adipisci irasci labi amplecti",
+        Deponent, -1);
+    row("semi-deponents", -1, false, true, "audere gaudere solere fidere confidere diffidere",
+        SemiDeponent, -1);
 }
 
 // Every line of the built-in list reads as a verb without a message, and
-// as the class its row names.
+// as the class, voice and mark its row names.
 void TestVocabulary::basicVerbs() {
     QFETCH(int, conjugation);
     QFETCH(bool, irregular);
     QFETCH(bool, noted);
+    QFETCH(int, voice);
+    QFETCH(int, intransitive);
     QFETCH(QByteArray, headwords);
     QCOMPARE(BasicHeadwords(BasicVerbLines(), TVocabularyKind::Verb,
                             [&](const TVocabularyEntry& entry) {
-                                return bool(entry.IrregularForms) == irregular &&
-                                       !entry.Note.empty() == noted &&
+                                return entry.IrregularBase.has_value() == irregular &&
+                                       !entry.Note.empty() == noted && int(entry.Voice) == voice &&
+                                       (intransitive < 0 ||
+                                        int(entry.Intransitive) == intransitive) &&
                                        (conjugation < 0 || entry.Conjugation == conjugation);
                             }),
              Sorted(headwords));
@@ -567,6 +609,124 @@ void TestVocabulary::basicNouns() {
                                        entry.PluralOnly == pluralOnly;
                             }),
              Sorted(headwords));
+}
+
+// Lines of every kind of verb, read and built: one cell of the tables
+// (tense, person, voice, mood) or of the nominal forms that decides.
+void TestVocabulary::verbKinds_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("cell");
+    QTest::addColumn<QByteArray>("expected");
+    const struct {
+        const char* Line;
+        const char* Cell; // "present 3 pass subj" or a nominal cell's name
+        const char* Expected;
+    } rows[] = {
+        {"cōnārī, cōnor, cōnātus sum: versuchen", "present 2 act ind", "conaris"},
+        {"cōnārī, cōnor, cōnātus sum: versuchen", "perfect 3 act subj", "conatus sit"},
+        {"cōnārī, cōnor, cōnātus sum: versuchen", "present 1 pass ind", "—"},
+        {"cōnārī, cōnor, cōnātus sum: versuchen", "ImpPl", "conamini"},
+        {"sequor, sequī, secūtus sum", "present 2 act ind", "sequeris"},
+        {"sequor, sequī, secūtus sum", "future1 1 act ind", "sequar"},
+        {"secutus sum, sequi, sequor", "perfect 1 act ind", "secutus sum"},
+        {"patī, patior, passus sum", "present 6 act ind", "patiuntur"},
+        {"patī, patior, passus sum", "present 0 act ind", "pati"},
+        {"morī, morior, mortuus sum, moritūrus", "PFA", "moriturus, -a, -um"},
+        {"morī, morior, mortuus sum, moritūrus", "future1 0 act ind", "moriturus esse"},
+        {"orīrī, orior, ortus sum", "present 0 act ind", "oriri"},
+        {"orīrī, orior, ortus sum", "present 2 act ind", "oreris"},
+        {"orīrī, orior, ortus sum", "present 3 act ind", "oritur"},
+        {"experīrī, experior, expertus sum", "present 2 act ind", "experiris"},
+        {"experīrī, experior, expertus sum", "ImpSg", "experire"},
+        {"proficīscī, proficīscor, profectus sum", "imperfect 1 act subj", "proficiscerer"},
+        {"verērī, vereor, veritus sum", "present 1 act subj", "verear"},
+        {"querī, queror, questus sum", "present 2 act ind", "quereris"},
+        {"audēre, audeō, ausus sum", "present 1 act ind", "audeo"},
+        {"audēre, audeō, ausus sum", "pluperfect 1 act ind", "ausus eram"},
+        {"audēre, audeō, ausus sum", "perfect 1 act subj", "ausus sim"},
+        {"audēre, audeō, ausus sum", "present 1 pass ind", "—"},
+        {"gaudēre, gaudeō, gāvīsus sum", "future2 3 act ind", "gavisus erit"},
+        {"solēre, soleō, solitus sum", "imperfect 3 act ind", "solebat"},
+        {"fīdere, fīdō, fīsus sum", "perfect 1 act ind", "fisus sum"},
+        {"confidere, confido, confisus sum", "PPerfDep", "confisus, -a, -um"},
+        {"fierī, fīō, factus sum: werden, geschehen", "present 6 act ind", "fiunt"},
+        {"fierī, fīō, factus sum: werden, geschehen", "imperfect 1 act subj", "fierem"},
+        {"fierī, fīō, factus sum: werden, geschehen", "future1 2 act ind", "fies"},
+        {"fierī, fīō, factus sum: werden, geschehen", "perfect 1 act ind", "factus sum"},
+        {"facere, facio, feci, factum", "present 3 pass ind", "fit"},
+        {"facere, facio, feci, factum", "ImpSg", "fac"},
+        {"patefacere, patefacio, patefeci, patefactum", "present 1 pass ind", "patefio"},
+        {"conficere, conficio, confeci, confectum", "present 1 pass ind", "conficior"},
+        {"conficere, conficio, confeci, confectum", "ImpSg", "confice"},
+        {"dicere, dico, dixi, dictum", "ImpSg", "dic"},
+        {"adducere, adduco, adduxi, adductum", "ImpSg", "adduc"},
+        {"abesse, absum, afui, afuturus", "PPA", "absens, absentis"},
+        {"praeesse, praesum, praefui, praefuturus", "PPA", "praesens, praesentis"},
+        {"esse, sum, fui, futurus", "ImpPl", "este"},
+        {"esse, sum, fui, futurus", "PFA", "futurus, -a, -um"},
+        {"posse, possum, potui", "PPA", "—"},
+        {"ire, eo, ii, itum", "Gerundium", "eundi, eundo, ad eundum, eundo"},
+        {"redire, redeo, redii, reditum", "ImpSg", "redi"},
+        {"afferre, affero, attuli, allatum", "ImpSg", "affer"},
+        {"ferre, fero, tuli, latum", "PPP", "latus, -a, -um"},
+        {"nolle, nolo, nolui", "ImpPl", "nolite"},
+        {"velle, volo, volui", "PPA", "volens, volentis"},
+        {"malle, malo, malui", "PPA", "—"},
+        {"fugere, fugio, fugi, fugiturus", "perfect 1 pass ind", "—"},
+        {"fugere, fugio, fugi, fugiturus", "PFA", "fugiturus, -a, -um"},
+        {"laudare, laudo, laudavi", "pluperfect 3 pass subj", "—"},
+        {"laudare, laudo, laudavi, —", "InfPerfPass", "—"},
+        {"laudare, laudo, laudavi", "PFA", "—"},
+        {"venire, venio, veni, ventum: kommen", "present 3 pass ind", "venitur"},
+        {"venire, venio, veni, ventum: kommen", "present 1 pass ind", "—"},
+        {"venire, venio, veni, ventum: kommen", "perfect 3 pass ind", "ventum est"},
+        {"venire, venio, veni, ventum: kommen", "perfect 6 pass ind", "—"},
+        {"venire, venio, veni, ventum: kommen", "PPP", "—"},
+        {"invenire, invenio, inveni, inventum", "perfect 6 pass ind", "inventi sunt"},
+        {"parere, pareo, parui, —", "present 1 pass ind", "—"},
+        {"parere, pario, peperi, partum", "present 1 pass ind", "parior"},
+        {"capere, capio, cepi, captum", "PPA", "capiens, capientis"},
+        {"audire, audio, audivi, auditum", "Gerundivum", "audiendus, -a, -um"},
+        {"regere, rego, rexi, rectum", "Gerundivum", "regendus, -a, -um"},
+    };
+    for (const auto& row : rows) {
+        QTest::addRow("%s | %s", row.Line, row.Cell)
+            << QByteArray(row.Line) << QByteArray(row.Cell) << QByteArray(row.Expected);
+    }
+}
+
+void TestVocabulary::verbKinds() {
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, cell);
+    QFETCH(QByteArray, expected);
+    const TVocabularyEntry entry = ReadVocabularyLine(Line(line));
+    QVERIFY2(entry.Kind == TVocabularyKind::Verb, entry.Message.c_str());
+    const TVerb verb = VerbOf(entry);
+    const QList<QByteArray> parts = cell.split(' ');
+    if (parts.size() == 1) {
+        const TNominalForms forms = NominalFormsOf(verb, VerbKindOf(entry));
+        for (std::size_t at = 0; at < NominalCellCount; ++at) {
+            const QByteArray names[] = {"InfPraesAkt", "InfPraesPass", "InfPerfAkt", "InfPerfPass",
+                                        "InfFutAkt",   "PPA",          "PPP",        "PPerfDep",
+                                        "PFA",         "ImpSg",        "ImpPl",      "Gerundium",
+                                        "Gerundivum"};
+            if (names[at] == cell) {
+                QCOMPARE(QByteArray::fromStdString(forms[at]), expected);
+                return;
+            }
+        }
+        QFAIL("unknown cell");
+    }
+    const QByteArrayList operations{"present",    "imperfect", "perfect",
+                                    "pluperfect", "future1",   "future2"};
+    const TFormOperation functions[] = {PresentForm,    ImperfektForm, PerfektForm,
+                                        PluperfektForm, Futur1Form,    Futur2Form};
+    const auto operation = operations.indexOf(parts[0]);
+    QVERIFY(operation >= 0);
+    QCOMPARE(QByteArray::fromStdString(
+                 functions[operation](verb, static_cast<std::uint8_t>(parts[1].toInt()),
+                                      parts[2] == "pass", parts[3] == "subj")),
+             expected);
 }
 
 QTEST_APPLESS_MAIN(TestVocabulary)

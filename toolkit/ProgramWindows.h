@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The program's seventeen windows and its one random generator, reachable from
+// The program's eighteen windows and its one random generator, reachable from
 // every window. The windows are created once at start-up, in the order below,
 // and live until the program ends; a window looks its partners up here when
 // an event needs them (a partner created after it is there by then).
@@ -28,6 +28,7 @@ class TNounQuizControl;
 class TFrageform2;
 class TWortliste;
 class TFragenliste;
+class TNominalformen;
 
 struct TProgramWindows {
     explicit TProgramWindows(TRandom& random) : Random(random) {}
@@ -53,6 +54,7 @@ struct TProgramWindows {
     TWortliste* VerbWortliste = nullptr;
     TWortliste* NounWortliste = nullptr;
     TFragenliste* Fragenliste = nullptr;
+    TNominalformen* Nominalformen = nullptr;
 };
 
 } // namespace sermora

@@ -6,6 +6,9 @@
 
 #include <QMimeData>
 
+#include <algorithm>
+#include <array>
+
 #include <array>
 
 namespace sermora {
@@ -107,18 +110,46 @@ QString VoiceTableHtml(const TVerb& verb, bool passive) {
     return html + QStringLiteral("</table>");
 }
 
-QString VoiceName(bool passive) {
-    return passive ? QStringLiteral("Passiv") : QStringLiteral("Aktiv");
+// Whether the verb has a present of its own (esse, ire, fieri ...); the table
+// of facere holds only the passive of fieri, orior's its infinitive.
+bool IsIrregular(const TVerb& verb) {
+    if (!verb.IrregularForms) {
+        return false;
+    }
+    const auto& present = (*verb.IrregularForms)[rowPresentIndActive];
+    return std::any_of(present.begin(), present.end(),
+                       [](const std::string& form) { return !form.empty(); });
+}
+
+// The heading of a voice's table; a deponent's and a semi-deponent's forms
+// stand in the first table under their own name.
+QString VoiceName(const TVerb& verb, bool passive) {
+    if (passive) {
+        return QStringLiteral("Passiv");
+    }
+    switch (verb.Voice) {
+    case TVerbVoice::Deponent:
+        return QStringLiteral("Deponens");
+    case TVerbVoice::SemiDeponent:
+        return IsIrregular(verb) ? QStringLiteral("Aktiv") : QStringLiteral("Semideponens");
+    case TVerbVoice::Ordinary:
+        break;
+    }
+    return QStringLiteral("Aktiv");
 }
 
 // Stems and class; an irregular verb has neither that would tell a pupil
 // how its forms come about.
 QString StemsLine(const TVerb& verb) {
-    if (verb.IrregularForms) {
+    if (IsIrregular(verb)) {
         return QStringLiteral("unregelmäßiges Verb");
     }
+    // A deponent has no perfect stem of its own: conatus sum.
+    const std::string perfect = verb.Voice != TVerbVoice::Ordinary && verb.PerfectStem.empty()
+                                    ? std::string(NoLatinForm)
+                                    : PerfectStemOf(verb);
     return QStringLiteral("Stämme: %1-, %2-, %3- · %4")
-        .arg(QString::fromStdString(verb.PresentStem), QString::fromStdString(PerfectStemOf(verb)),
+        .arg(QString::fromStdString(verb.PresentStem), QString::fromStdString(perfect),
              QString::fromStdString(SupineStemOf(verb)),
              QString::fromLatin1(ClassName(verb.Conjugation)));
 }
@@ -133,16 +164,16 @@ QString ConjugationSheetHtml(const TVerb& verb, bool withPassive, const QString&
     const QString word = line.isEmpty() ? QString::fromStdString(Infinitive(verb)) : line;
     QString body =
         SheetTitle(QStringLiteral("Konjugation: ") + word) + SheetSubtitle(StemsLine(verb));
-    body += SheetSection(VoiceName(false)) + VoiceTableHtml(verb, false);
+    body += SheetSection(VoiceName(verb, false)) + VoiceTableHtml(verb, false);
     if (withPassive) {
-        body += SheetSection(VoiceName(true)) + VoiceTableHtml(verb, true);
+        body += SheetSection(VoiceName(verb, true)) + VoiceTableHtml(verb, true);
     }
     return SheetDocument(body);
 }
 
 QMimeData* ConjugationTableMimeData(const TVerb& verb, bool passive, const QString& line) {
     const QString heading = (line.isEmpty() ? QString::fromStdString(Infinitive(verb)) : line) +
-                            QStringLiteral(" · ") + VoiceName(passive);
+                            QStringLiteral(" · ") + VoiceName(verb, passive);
     QString text = heading + QStringLiteral("\n") + StemsLine(verb) + QStringLiteral("\n");
     for (const std::vector<QString>& row : VoiceRows(verb, passive)) {
         text += row.empty() ? QString() : row.front();

@@ -58,9 +58,10 @@ int PlaceAt(int x) {
 TConjugationTable::TConjugationTable(const TConjugationTableKind& kind, TProgramWindows& windows,
                                      QWidget* parent)
     : TFixedDialog(parent, TStartPosition::Given, 13), Windows(windows),
-      Form(std::make_unique<::Ui::TConjugationTable>()), Passive(kind.Passive) {
+      Form(std::make_unique<::Ui::TConjugationTable>()), Passive(kind.Passive),
+      OwnCaption(QString::fromLatin1(kind.Caption)), Caption(OwnCaption) {
     setObjectName(QString::fromLatin1(kind.ObjectName));
-    setWindowTitle(QString::fromLatin1(kind.Caption));
+    setWindowTitle(Caption);
     // Sixty labels each, made when the table is first filled or shown.
     BuildControlsLater([this, kind] { BuildTable(kind); });
     move(kind.StartPosition);
@@ -82,7 +83,7 @@ void TConjugationTable::BuildTable(const TConjugationTableKind& kind) {
     FixClientArea();
     DeferLookSheets(this);
     setObjectName(QString::fromLatin1(kind.ObjectName));
-    setWindowTitle(QString::fromLatin1(kind.Caption));
+    setWindowTitle(Caption);
     move(position);
 
     for (int column = 0; column < ColumnCount; ++column) {
@@ -128,6 +129,11 @@ std::string TConjugationTable::CellForm(const TVerb& verb, int column, int perso
 }
 
 TConjugationTable::~TConjugationTable() = default;
+
+void TConjugationTable::SetCaption(const QString& caption) {
+    Caption = caption.isEmpty() ? OwnCaption : caption;
+    setWindowTitle(Caption);
+}
 
 void TConjugationTable::Fill(std::string_view stem, std::string_view perfectStem,
                              TConjugation conjugation, std::string_view supineStem) {

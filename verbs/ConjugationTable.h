@@ -56,6 +56,10 @@ public:
     // long one wraps, and the window grows downward.
     void ShowWord(const QString& word);
 
+    // The window's caption: "Formen des Deponens" for a deponent's forms in
+    // the active table; an empty text gives back the window's own caption.
+    void SetCaption(const QString& caption);
+
     // The form in column `column` (0 to 9, in the order Fill asks for them)
     // for person 1 to 6: the engine call behind each cell.
     static std::string CellForm(const TVerb& verb, int column, int person, bool passive);
@@ -83,6 +87,8 @@ private:
 
     std::unique_ptr<::Ui::TConjugationTable> Form;
     bool Passive;
+    QString OwnCaption;
+    QString Caption;
     // Cells[column][person - 1], columns in the order Fill asks for them.
     std::array<std::array<QLabel*, PersonCount>, ColumnCount> Cells{};
     // The designed geometry of every label (headings and cells) and the

@@ -8,6 +8,7 @@
 #include "toolkit/VocabularyRow.h"
 #include "verbs/Ausgabe1.h"
 #include "verbs/Ausgabe2.h"
+#include "verbs/Nominalformen.h"
 
 #include "ui_Verbenmodul.h"
 
@@ -70,7 +71,7 @@ std::array<std::string, 3> UsedStems(const TVocabularyEntry& entry) {
 // What the hint says about a line taken: for an irregular verb which verb
 // it follows, then the reader's note.
 std::string TakenNote(const TVocabularyEntry& entry) {
-    if (!entry.IrregularForms) {
+    if (!entry.IrregularBase) {
         return entry.Note;
     }
     std::string headword = entry.Headword;
@@ -83,6 +84,17 @@ std::string TakenNote(const TVocabularyEntry& entry) {
         note = "unregelmäßig wie " + std::string(IrregularInfinitive(match->Base));
     }
     return entry.Note.empty() ? note : note + "\n" + entry.Note;
+}
+
+// The active table's caption for a verb of this voice; empty: its own.
+QString ActiveCaption(TVerbVoice voice, bool irregular) {
+    if (voice == TVerbVoice::Deponent) {
+        return QStringLiteral("Formen des Deponens");
+    }
+    if (voice == TVerbVoice::SemiDeponent && !irregular) {
+        return QStringLiteral("Formen des Semideponens");
+    }
+    return {};
 }
 
 } // namespace
@@ -98,6 +110,7 @@ TVerbmodul::TVerbmodul(TProgramWindows& windows, QWidget* parent)
                                     Form->VokabelHinweis);
     connect(Form->Button1, &QPushButton::clicked, this, &TVerbmodul::Button1Click);
     connect(Form->VokabelButton, &QPushButton::clicked, this, &TVerbmodul::VokabelButtonClick);
+    connect(Form->WeitereFormen, &QPushButton::clicked, this, &TVerbmodul::WeitereFormenClick);
 }
 
 TVerbmodul::~TVerbmodul() = default;
@@ -156,6 +169,9 @@ void TVerbmodul::Button1Click() {
     const std::string stem = EditText(*Form->Wortstamm);
     Shown = CreateVerb(stem, perfectStem, supineStem, conjugation);
     ShownHasPassive = true;
+    ShownKind = {};
+    Windows.AusgabeAktiv->SetCaption({});
+    FillNominalForms(*Shown, ShownKind);
     Windows.AusgabeAktiv->Fill(stem, perfectStem, conjugation, supineStem);
     Windows.AusgabePassiv->Fill(stem, perfectStem, conjugation, supineStem);
     ShowTables(true);
@@ -166,6 +182,10 @@ void TVerbmodul::ShowVerb(const TVocabularyEntry& entry) {
     Shown = verb;
     ShownHasPassive = entry.HasPassive;
     ShownTitle = Filled->Title;
+
+    ShownKind = VerbKindOf(entry);
+    Windows.AusgabeAktiv->SetCaption(ActiveCaption(entry.Voice, entry.IrregularBase.has_value()));
+    FillNominalForms(verb, ShownKind);
     Windows.AusgabeAktiv->Fill(verb);
     Windows.AusgabeAktiv->ShowWord(ShownTitle);
     if (entry.HasPassive) {
@@ -178,13 +198,13 @@ void TVerbmodul::ShowVerb(const TVocabularyEntry& entry) {
 
 void TVerbmodul::FillFields(const TVocabularyEntry& entry) {
     std::array<std::string, 3> stems{entry.PresentStem, entry.PerfectStem, entry.SupineStem};
-    if (entry.IrregularForms) {
+    if (entry.IrregularBase) {
         stems = UsedStems(entry);
     }
     Form->Wortstamm->setText(QString::fromStdString(stems[0]));
     Form->Perfektstamm->setText(QString::fromStdString(stems[1]));
     Form->Supinstamm->setText(QString::fromStdString(stems[2]));
-    if (!entry.IrregularForms) {
+    if (!entry.IrregularBase) {
         ClassButtons[std::min<std::size_t>(entry.Conjugation, ClassButtons.size() - 1)]->setChecked(
             true);
         return;
@@ -218,6 +238,26 @@ void TVerbmodul::VokabelButtonClick() {
     Form->Vokabel->setFocus();
 }
 
+void TVerbmodul::FillNominalForms(const TVerb& verb, const TVerbKind& kind) {
+    if (Windows.Nominalformen->isVisible()) {
+        Windows.Nominalformen->Fill(verb, kind);
+    }
+}
+
+void TVerbmodul::WeitereFormenClick() {
+    if (StillFilled()) {
+        Windows.Nominalformen->Fill(VerbOf(Filled->Entry), VerbKindOf(Filled->Entry));
+    } else {
+        Windows.Nominalformen->Fill(CreateVerb(EditText(*Form->Wortstamm),
+                                               EditText(*Form->Perfektstamm),
+                                               EditText(*Form->Supinstamm), CheckedConjugation()),
+                                    {});
+    }
+    Windows.Nominalformen->show();
+    Windows.Nominalformen->raise();
+    Windows.Nominalformen->activateWindow();
+}
+
 void TVerbmodul::closeEvent(QCloseEvent* event) {
     FormClose();
     TFixedDialog::closeEvent(event);
@@ -226,6 +266,7 @@ void TVerbmodul::closeEvent(QCloseEvent* event) {
 void TVerbmodul::FormClose() {
     Windows.AusgabeAktiv->hide();
     Windows.AusgabePassiv->hide();
+    Windows.Nominalformen->hide();
 }
 
 } // namespace sermora

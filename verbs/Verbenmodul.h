@@ -40,6 +40,10 @@ public:
     // Reads the line in `Vokabel`: a verb fills the fields and the class
     // and is conjugated; anything else leaves all as it is and says why.
     void VokabelButtonClick();
+    // Fills the window of infinitives, participles and imperatives with the
+    // verb the fields and the class (or the line last taken over) describe,
+    // and shows it.
+    void WeitereFormenClick();
 
     // The verb of the last "Los geht's...", which both tables show; null
     // before the first.
@@ -81,6 +85,9 @@ private:
     // Whether the fields and the class still hold what the line put there.
     bool StillFilled() const;
     void ShowVerb(const TVocabularyEntry& entry);
+    // The nominal forms of what the module shows now; a visible window is
+    // refilled on "Los geht's...".
+    void FillNominalForms(const TVerb& verb, const TVerbKind& kind);
 
     TProgramWindows& Windows;
     std::unique_ptr<::Ui::TVerbmodul> Form;
@@ -90,6 +97,7 @@ private:
     std::optional<TFilled> Filled;
     std::optional<TVerb> Shown;
     bool ShownHasPassive = true;
+    TVerbKind ShownKind;
     QString ShownTitle;
 };
 

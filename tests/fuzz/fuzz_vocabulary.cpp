@@ -9,6 +9,7 @@
 #include "FuzzChecks.h"
 #include "grammar/LatNomen.h"
 #include "grammar/LatVerb.h"
+#include "grammar/NominalForms.h"
 #include "grammar/Utf8.h"
 #include "grammar/Vocabulary.h"
 
@@ -64,6 +65,15 @@ void CheckVerb(const TVocabularyEntry& entry, std::string_view line) {
     Require(!entry.PresentStem.empty(), "verb without a present stem",
             [&] { PrintEscaped("line", line); });
     const TVerb verb = VerbOf(entry);
+    // Every nominal form is a text or "—", never one built on a missing stem.
+    for (const std::string& cell : NominalFormsOf(verb, VerbKindOf(entry))) {
+        const auto where = [&] {
+            PrintEscaped("line", line);
+            PrintEscaped("nominal form", cell);
+        };
+        Require(!cell.empty() && IsValidUtf8(cell), "empty or broken nominal form", where);
+        Require(cell.find('*') == std::string::npos, "nominal form on a missing stem", where);
+    }
     for (const bool passive : {false, true}) {
         if (passive && !entry.HasPassive) {
             continue;
