@@ -3,6 +3,7 @@
 
 #include "app/MenuImages.h"
 #include "toolkit/FixedDialog.h"
+#include "toolkit/Installation.h"
 #include "toolkit/ProgramWindows.h"
 
 #include "ui_AboutWindow.h"
@@ -18,6 +19,7 @@ TAboutBox::TAboutBox(TProgramWindows& windows, QWidget* parent)
     font.setPixelSize(11);
     setFont(font);
     Form->setupUi(this);
+    Form->Version->setText(QStringLiteral("Version %1").arg(ProgramVersion()));
     setObjectName(QStringLiteral("TAboutBox"));
     setWindowFlags(FixedWindowFlags(Qt::Dialog));
     setFixedSize(size());

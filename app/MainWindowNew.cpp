@@ -9,6 +9,7 @@
 #include "quiz/NomenQuiz.h"
 #include "quiz/VerbenQuizWindow.h"
 #include "toolkit/FixedDialog.h"
+#include "toolkit/Installation.h"
 #include "toolkit/OnDemand.h"
 #include "toolkit/ProgramWindows.h"
 #include "verbs/Verbenmodul.h"
@@ -34,7 +35,6 @@ constexpr int ToolBarHeight = 33;
 constexpr int ToolButtonWidth = 23;
 constexpr int ToolButtonHeight = 22;
 constexpr int FirstPanelWidth = 250;
-const char* const VersionPanelText = "Sermora! v1.02  ";
 constexpr int MainWindowHelpContext = 1;
 
 // One place on the tool bar, left to right: either a gap of the given
@@ -179,7 +179,8 @@ void TMainWindowForm::SetUpStatusBar() {
     auto* first = new QLabel(Form->StatusBar);
     first->setObjectName(QStringLiteral("StatusPanel1"));
     first->setFixedWidth(FirstPanelWidth);
-    auto* second = new QLabel(QString::fromUtf8(VersionPanelText), Form->StatusBar);
+    auto* second =
+        new QLabel(QStringLiteral("Sermora! v%1  ").arg(ProgramVersion()), Form->StatusBar);
     second->setObjectName(QStringLiteral("StatusPanel2"));
     second->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QLabel* panel : {first, second}) {

@@ -7,32 +7,39 @@
 
 #include "app/HelpViewer.h"
 
+#include <QObject>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include <type_traits>
+namespace sermora {
 
-extern "C" Q_DECL_EXPORT QWidget* sermora_create_help_viewer(const QString* helpFile,
-                                                             QWidget* parent) {
-    return new sermora::THelpViewer(*helpFile, parent);
-}
+class TOnDemandPlugin : public QObject, public TOnDemandInterface {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID SERMORA_ONDEMAND_IID)
+    Q_INTERFACES(sermora::TOnDemandInterface)
 
-extern "C" Q_DECL_EXPORT void
-sermora_open_print_dialog(QWidget* parent, const QPageLayout* layout,
-                          const std::function<void(QPagedPaintDevice&)>* print) {
-    // The printer outlives the dialog that owns it: both go when it closes.
-    auto* printer = new QPrinter(QPrinter::HighResolution);
-    printer->setPageLayout(*layout);
-    auto* dialog = new QPrintDialog(printer, parent);
-    dialog->setObjectName(QStringLiteral("PrintDialog"));
-    dialog->setWindowTitle(QStringLiteral("Drucken"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(dialog, &QObject::destroyed, [printer] { delete printer; });
-    QObject::connect(dialog, &QDialog::accepted, [printer, print = *print] { print(*printer); });
-    dialog->open();
-}
+public:
+    QWidget* CreateHelpViewer(const QString& helpFile, QWidget* parent) override {
+        return new THelpViewer(helpFile, parent);
+    }
 
-// The program calls them through these types.
-static_assert(std::is_same_v<decltype(sermora_create_help_viewer), sermora::TCreateHelpViewer>);
-static_assert(std::is_same_v<decltype(sermora_open_print_dialog), sermora::TOpenPrintDialog>);
+    void OpenPrintDialog(QWidget* parent, const QPageLayout& layout,
+                         std::function<void(QPagedPaintDevice&)> print) override {
+        // The printer outlives the dialog that owns it: both go when it closes.
+        auto* printer = new QPrinter(QPrinter::HighResolution);
+        printer->setPageLayout(layout);
+        auto* dialog = new QPrintDialog(printer, parent);
+        dialog->setObjectName(QStringLiteral("PrintDialog"));
+        dialog->setWindowTitle(QStringLiteral("Drucken"));
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(dialog, &QObject::destroyed, [printer] { delete printer; });
+        QObject::connect(dialog, &QDialog::accepted,
+                         [printer, print = std::move(print)] { print(*printer); });
+        dialog->open();
+    }
+};
+
+} // namespace sermora
+
+#include "OnDemandLibrary.moc"

@@ -17,13 +17,13 @@
 #include "quiz/Wortliste.h"
 #include "toolkit/Accessibility.h"
 #include "toolkit/FixedDialog.h"
+#include "toolkit/Installation.h"
 #include "verbs/Ausgabe1.h"
 #include "verbs/Ausgabe2.h"
 #include "verbs/Nominalformen.h"
 #include "verbs/Verbenmodul.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
@@ -40,14 +40,6 @@ static void InitResources() {
 namespace sermora {
 
 namespace {
-
-// The help collection, found relative to the program: the build puts the
-// program into bin/ and the help into share/sermora/help/ beside it, and
-// installing keeps that layout.
-QString DefaultHelpFile() {
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                           QStringLiteral("/../share/sermora/help/sermora.qhc"));
-}
 
 // Qt's own dialogs (files, printing, messages) speak German: Qt's German
 // translations, as the distribution installs them. Without them the
@@ -79,7 +71,7 @@ Program::Program(std::uint32_t seed) : Random(seed), Windows(Random) {
     QGuiApplication::setFont(FormFont());
     LoadQtTranslations();
     QCoreApplication::setApplicationName(QStringLiteral("Sermora!"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.02"));
+    QCoreApplication::setApplicationVersion(ProgramVersion());
     QGuiApplication::setWindowIcon(ProgramIcon());
     // Lets the desktop match the windows to the installed menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(SERMORA_APP_ID));
@@ -89,7 +81,7 @@ Program::Program(std::uint32_t seed) : Random(seed), Windows(Random) {
     // polished for the first time polishes all its children too, and with
     // them every hidden window and each of its controls.
     MainWindow->ensurePolished();
-    MainWindow->SetHelpFile(DefaultHelpFile());
+    MainWindow->SetHelpFile(HelpCollectionFile());
     Windows.MainWindowForm = MainWindow.get();
     Windows.MainWidget = MainWindow.get();
     QWidget* main = MainWindow.get();

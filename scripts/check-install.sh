@@ -9,7 +9,10 @@
 #      the prefix's bin/ folder, opens the help installed beside it;
 #   3. `cpack -G DEB` builds the Debian package, `dpkg -i` installs it on this
 #      machine and its program starts headless. A package that was not
-#      installed before the check is removed again afterwards.
+#      installed before the check is removed again afterwards;
+#   4. a build as a distribution makes it, in <dir>-lib64: without tests and
+#      as on a machine without Qt Test's package, with the libraries in
+#      lib64/; its install starts headless and opens its help.
 # Needs root (or sudo) for the last step. Exits non-zero at the first fault.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -124,9 +127,9 @@ packages=("$dir"/sermora_*.deb)
 deb=${packages[0]}
 [ -f "$deb" ] || fail "cpack made no package"
 depends=$(dpkg-deb -f "$deb" Depends)
-# The fonts, the SQLite driver and the SVG plugins are asked for by name;
+# The fonts, the SQLite driver, the SVG plugins and the translations are asked for by name;
 # the Qt libraries come from dpkg-shlibdeps.
-for package in fonts-liberation2 libqt6sql6-sqlite libqt6svg6 libqt6widgets6 libqt6help6; do
+for package in fonts-liberation2 libqt6sql6-sqlite libqt6svg6 qt6-translations-l10n libqt6widgets6 libqt6help6; do
   grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "package does not depend on $package"
 done
 dpkg-deb -c "$deb" | awk '{print $6}' >"$work/contents"
@@ -148,5 +151,37 @@ fi
 ok "dpkg -i installs the package"
 starts_headless /usr/bin/sermora
 ok "/usr/bin/sermora from the package starts headless"
+
+echo "== Building as a distribution: no tests, no Qt Test, libraries in lib64/"
+dist=$dir-lib64
+dist_prefix=$work/prefix-lib64
+# CMAKE_DISABLE_FIND_PACKAGE_Qt6Test makes Qt Test unfindable, as on a
+# machine without its package: configuring fails if anything asks for it.
+cmake -S . -B "$dist" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+  -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Test=ON -DCMAKE_INSTALL_LIBDIR=lib64 >"$work/dist.log" 2>&1 || {
+  cat "$work/dist.log" >&2
+  fail "configuring without tests and without Qt Test"
+}
+cmake --build "$dist" -j 2 >"$work/dist.log" 2>&1 || {
+  cat "$work/dist.log" >&2
+  fail "building without tests"
+}
+[ ! -e "$dist/bin/tst_mainwindow" ] || fail "BUILD_TESTING=OFF still built the tests"
+ok "builds without tests and without Qt Test"
+cmake --install "$dist" --prefix "$dist_prefix" >/dev/null
+[ -s "$dist_prefix/lib64/sermora/libsermora_ondemand.so" ] || fail "lib64/sermora/libsermora_ondemand.so is missing"
+[ ! -e "$dist_prefix/lib" ] || fail "the lib64 install wrote into lib/"
+starts_headless "$dist_prefix/bin/sermora"
+ok "installed with CMAKE_INSTALL_LIBDIR=lib64, starts headless"
+# The help test needs Qt Test: the same build folder with tests, which
+# changes nothing of the program itself.
+cmake -S . -B "$dist" -DBUILD_TESTING=ON -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Test=OFF >/dev/null
+cmake --build "$dist" -j 2 --target tst_installedhelp >/dev/null
+cp "$dist/bin/tst_installedhelp" "$dist_prefix/bin/"
+"$dist_prefix/bin/tst_installedhelp" >"$work/help.log" 2>&1 || {
+  cat "$work/help.log" >&2
+  fail "the lib64 install cannot open its help"
+}
+ok "the lib64 install opens its help through lib64/sermora"
 
 echo "check-install: all $checks checks passed"

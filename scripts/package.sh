@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build}
 bash scripts/setup.sh
-bash scripts/build.sh "$dir"
+bash scripts/build.sh "$dir" -DSERMORA_PACKAGE=ON
 rm -f "$dir"/sermora_*.deb
 (cd "$dir" && cpack -G DEB >/dev/null)
 ls "$dir"/sermora_*.deb

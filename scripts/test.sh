@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
 
-bash scripts/build.sh build -DSERMORA_WERROR=ON
+bash scripts/build.sh build -DSERMORA_WERROR=ON -DSERMORA_PACKAGE=ON
 ctest --test-dir build --output-on-failure -j 2
 
 # Once more as a part of another project (add_subdirectory) and in Release

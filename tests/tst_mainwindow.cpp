@@ -9,6 +9,7 @@
 #include "app/Program.h"
 #include "grammar/Random.h"
 #include "tests/WindowLookup.h"
+#include "toolkit/OnDemand.h"
 #include "toolkit/ProgramWindows.h"
 
 #include <QAbstractItemView>
@@ -430,6 +431,25 @@ private Q_SLOTS:
         const QString shown =
             QCoreApplication::translate(context.toUtf8().constData(), english.toUtf8().constData());
         QVERIFY2(shown != english, qPrintable(context + QStringLiteral(": ") + shown));
+    }
+
+    // A library that is missing, or that another version of the program
+    // left behind, is refused with a German message and never called.
+    void onDemandLibraryRefused_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << QStringLiteral("/nonexistent/libsermora_ondemand.so")
+                                 << QStringLiteral("unvollständig installiert");
+        QTest::newRow("another version")
+            << QStringLiteral(STALE_ONDEMAND_FILE) << QStringLiteral("anderen Version von Sermora");
+    }
+
+    void onDemandLibraryRefused() {
+        QFETCH(QString, file);
+        QFETCH(QString, reason);
+        QString error;
+        QCOMPARE(LoadOnDemandLibraryFile(file, error), nullptr);
+        QVERIFY2(error.contains(reason), qPrintable(error));
     }
 
     void statusBarPanels() {

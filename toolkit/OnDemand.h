@@ -4,8 +4,8 @@
 // The windows that need Qt's help and print libraries: the help viewer and
 // the print dialog. The program does not link those libraries; they come
 // with the library libsermora_ondemand (the help viewer and the print
-// dialog, app/OnDemandLibrary.cpp), which is loaded from the lib/sermora
-// folder beside the program's bin/ folder the first time one of them is
+// dialog, app/OnDemandLibrary.cpp), which is loaded from the install's
+// library folder (toolkit/Installation.h) the first time one of them is
 // asked for. Starting the program does not pay for them.
 
 #include <QString>
@@ -18,6 +18,8 @@ class QWidget;
 
 namespace sermora {
 
+class TOnDemandInterface;
+
 // A new help viewer (app/HelpViewer.h) on the help collection `helpFile`,
 // a window of `parent`; nullptr, with `error` set, when the library cannot
 // be loaded. Its slot Execute(int command, int data) takes the requests.
@@ -28,5 +30,10 @@ QWidget* CreateHelpViewer(const QString& helpFile, QWidget* parent, QString& err
 // printer. False, with `error` set, when the library cannot be loaded.
 bool OpenPrintDialog(QWidget* parent, const QPageLayout& layout,
                      std::function<void(QPagedPaintDevice&)> print, QString& error);
+
+// Loads the on-demand library `file`; nullptr, with `error` set, when it
+// cannot be loaded or belongs to another version of the program (then
+// nothing in it is called).
+TOnDemandInterface* LoadOnDemandLibraryFile(const QString& file, QString& error);
 
 } // namespace sermora

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The entry points of libsermora_ondemand, as the program (toolkit/OnDemand.cpp)
-// finds them by name. Both sides are built together, so the arguments are
-// plain C++ types, passed by pointer.
+// What libsermora_ondemand offers the program (toolkit/OnDemand.cpp): a Qt
+// plugin whose interface id carries the program's version, so that a
+// library left over from another version is refused before anything in it
+// is called.
+
+#include "toolkit/BuildInfo.h"
+
+#include <QtPlugin>
 
 #include <functional>
 
@@ -14,14 +19,21 @@ class QWidget;
 
 namespace sermora {
 
-// A new help viewer on the help collection `helpFile`, a window of `parent`.
-using TCreateHelpViewer = QWidget*(const QString* helpFile, QWidget* parent);
-constexpr const char* CreateHelpViewerEntry = "sermora_create_help_viewer";
+class TOnDemandInterface {
+public:
+    virtual ~TOnDemandInterface() = default;
 
-// Opens Qt's print dialog for `parent`, without blocking, on a printer set
-// up with `layout`; calls `print` with the printer when the user accepts.
-using TOpenPrintDialog = void(QWidget* parent, const QPageLayout* layout,
-                              const std::function<void(QPagedPaintDevice&)>* print);
-constexpr const char* OpenPrintDialogEntry = "sermora_open_print_dialog";
+    // A new help viewer on the help collection `helpFile`, a window of
+    // `parent`.
+    virtual QWidget* CreateHelpViewer(const QString& helpFile, QWidget* parent) = 0;
+
+    // Opens Qt's print dialog for `parent`, without blocking, on a printer
+    // set up with `layout`; calls `print` with the printer when the user
+    // accepts.
+    virtual void OpenPrintDialog(QWidget* parent, const QPageLayout& layout,
+                                 std::function<void(QPagedPaintDevice&)> print) = 0;
+};
 
 } // namespace sermora
+
+Q_DECLARE_INTERFACE(sermora::TOnDemandInterface, SERMORA_ONDEMAND_IID)
