@@ -14,6 +14,7 @@
 #include "toolkit/Printing.h"
 #include "verbs/Ausgabe1.h"
 #include "verbs/Ausgabe2.h"
+#include "verbs/Nominalformen.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -173,6 +174,9 @@ void TestPrinting::sheetPdf_data() {
     QTest::newRow("deponent table")
         << "verb line" << 2 << "1. Sg.\tconor\tconer\tconabar\tconarer\tconabor"
         << "Konjugation:" << QStringList{"Deponens"} << "conatus";
+    QTest::newRow("nominal forms")
+        << "nominal forms" << 0 << QString::fromUtf8("Partizip Präsens Aktiv\tconans, conantis")
+        << "Infinitive," << QStringList() << "conari";
     QTest::newRow("declension table")
         << "noun" << 0 << "Genitiv\turbis"
         << "Deklination:" << QStringList{"Singular", "Plural"} << "urbi";
@@ -248,6 +252,19 @@ void TestPrinting::sheetPdf() {
                     << "tradidisti"
                     << "traditi essemus";
         }
+    } else if (sheet == QLatin1String("nominal forms")) {
+        Type("TVerbmodul", "Vokabel", QStringLiteral("cōnārī, cōnor, cōnātus sum: versuchen"));
+        Control<QPushButton>("TVerbmodul", "VokabelButton")->click();
+        Control<QPushButton>("TVerbmodul", "WeitereFormen")->click();
+        html = windows.Nominalformen->SheetHtml();
+        QCOMPARE(windows.Nominalformen->PdfName(), QStringLiteral("conari.pdf"));
+        inOrder << "Infinitive, Partizipien, Imperative: cōnārī, cōnor, cōnātus sum – versuchen"
+                << "conari"
+                << "conatum, -am, -um esse"
+                << "conans, conantis"
+                << "conatus, -a, -um"
+                << "conamini"
+                << "conandus, -a, -um";
     } else if (sheet == QLatin1String("noun")) {
         Type("TNomenmodulform", "NominativSing", "urbs");
         Type("TNomenmodulform", "GenitivSing", "urbis");
@@ -341,6 +358,8 @@ void TestPrinting::sheetPdf() {
     if (!copied.isEmpty()) {
         QWidget* table = sheet.startsWith(QLatin1String("verb"))
                              ? static_cast<QWidget*>(windows.AusgabeAktiv)
+                         : sheet == QLatin1String("nominal forms")
+                             ? static_cast<QWidget*>(windows.Nominalformen)
                              : static_cast<QWidget*>(windows.AusgabeDeklination);
         table->findChild<QAction*>(QStringLiteral("CopyAction"))->trigger();
         const QMimeData* data = QApplication::clipboard()->mimeData();

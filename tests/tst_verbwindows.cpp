@@ -178,7 +178,7 @@ void TestVerbWindows::windowFrames_data() {
                                  << "Verbmodul" << QSize(555, 278) << 12 << QPoint();
     QTest::newRow("nominal forms")
         << "TNominalformen"
-        << "Infinitive, Partizipien, Imperative" << QSize(600, 340) << 13 << QPoint(600, 60);
+        << "Infinitive, Partizipien, Imperative" << QSize(600, 362) << 13 << QPoint(600, 60);
     QTest::newRow("active") << "TAusgabeAktiv"
                             << "Formen des Aktivs" << QSize(531, 343) << 13 << QPoint(190, 175);
     QTest::newRow("passive") << "TAusgabePassiv"
@@ -532,18 +532,27 @@ void TestVerbWindows::secondFillReplacesEveryCell() {
 void TestVerbWindows::tablesNameTheWordAndLeaveTheFocus_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
-    // Whether "Übernehmen" is clicked rather than Enter pressed in the field.
-    QTest::addColumn<bool>("click");
-    // What both tables say below their grid.
+    // The button clicked; none: Enter is pressed in the field.
+    QTest::addColumn<QString>("button");
+    // The window that shows the forms, and what it says below them.
+    QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("word");
     QTest::newRow("Los geht's... by Enter") << "Wortstamm"
-                                            << "port" << false << "portare";
+                                            << "port" << QString() << "TAusgabeAktiv"
+                                            << "portare";
     QTest::newRow("Übernehmen by Enter")
         << "Vokabel"
-        << "laudare, laudo, laudavi, laudatum" << false << "laudare, laudo, laudavi, laudatum";
+        << "laudare, laudo, laudavi, laudatum" << QString() << "TAusgabeAktiv"
+        << "laudare, laudo, laudavi, laudatum";
     QTest::newRow("Übernehmen clicked, with a meaning")
-        << "Vokabel" << QString::fromUtf8("trādere,  trādō, trādidī, trāditum : übergeben") << true
-        << QString::fromUtf8("trādere, trādō, trādidī, trāditum – übergeben");
+        << "Vokabel" << QString::fromUtf8("trādere,  trādō, trādidī, trāditum : übergeben")
+        << "VokabelButton"
+        << "TAusgabeAktiv" << QString::fromUtf8("trādere, trādō, trādidī, trāditum – übergeben");
+    QTest::newRow("Weitere Formen... clicked") << "Wortstamm"
+                                               << "port"
+                                               << "WeitereFormen"
+                                               << "TNominalformen"
+                                               << "portare";
 }
 
 // The tables come to the front, but the pupil goes on typing in the module
@@ -551,7 +560,8 @@ void TestVerbWindows::tablesNameTheWordAndLeaveTheFocus_data() {
 void TestVerbWindows::tablesNameTheWordAndLeaveTheFocus() {
     QFETCH(QString, field);
     QFETCH(QString, text);
-    QFETCH(bool, click);
+    QFETCH(QString, button);
+    QFETCH(QString, table);
     QFETCH(QString, word);
     EnterVerb("laud", "laudav", "laudat", "RadioButton1");
     QWidget* module = Window("TVerbmodul");
@@ -560,17 +570,19 @@ void TestVerbWindows::tablesNameTheWordAndLeaveTheFocus() {
     auto* edit = Control<QLineEdit>("TVerbmodul", field);
     TypeInto(edit, text);
     edit->setFocus();
-    if (click) {
-        QTest::mouseClick(Control<QPushButton>("TVerbmodul", "VokabelButton"), Qt::LeftButton);
+    if (!button.isEmpty()) {
+        QTest::mouseClick(Control<QPushButton>("TVerbmodul", button), Qt::LeftButton);
     } else {
         QTest::keyClick(edit, Qt::Key_Return);
     }
-    QVERIFY(Window("TAusgabeAktiv")->isVisible());
-    QVERIFY(Window("TAusgabePassiv")->isVisible());
+    QVERIFY(Window(table)->isVisible());
     QTRY_COMPARE(QApplication::activeWindow(), module);
     QCOMPARE(module->focusWidget(), edit);
-    QCOMPARE(Control<QLabel>("TAusgabeAktiv", "Wort")->text(), word);
-    QCOMPARE(Control<QLabel>("TAusgabePassiv", "Wort")->text(), word);
+    QCOMPARE(Control<QLabel>(table, "Wort")->text(), word);
+    if (table == QLatin1String("TAusgabeAktiv")) {
+        QCOMPARE(Control<QLabel>("TAusgabePassiv", "Wort")->text(), word);
+    }
+    Window("TNominalformen")->hide();
 }
 
 void TestVerbWindows::wideForms_data() {

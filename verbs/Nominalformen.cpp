@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QMimeData>
 
+#include <algorithm>
+
 namespace sermora {
 
 namespace {
@@ -36,6 +38,8 @@ TNominalformen::TNominalformen(TProgramWindows& /*windows*/, QWidget* parent)
         Cells[cell] = findChild<QLabel*>(QString::fromLatin1(CellNames[cell]));
         Q_ASSERT(Cells[cell] != nullptr);
     }
+    DesignedHeight = height();
+    DesignedWordHeight = Form->Wort->height();
     move(600, 60); // beside the verb module, right of the conjugation tables
     AddPrintActions(*this, {[this] { return SheetHtml(); }, [this] { return PdfName(); }});
     AddCopyAction(*this, [this] { return MimeData(); });
@@ -43,12 +47,20 @@ TNominalformen::TNominalformen(TProgramWindows& /*windows*/, QWidget* parent)
 
 TNominalformen::~TNominalformen() = default;
 
-void TNominalformen::Fill(const TVerb& verb, const TVerbKind& kind) {
+void TNominalformen::Fill(const TVerb& verb, const TVerbKind& kind, const QString& word) {
     Forms = NominalFormsOf(verb, kind);
     Filled = true;
     for (std::size_t cell = 0; cell < NominalCellCount; ++cell) {
         Cells[cell]->setText(QString::fromStdString(Forms[cell]));
     }
+    Word = word.isEmpty() ? QString::fromStdString(Forms[nfInfPraesAkt]) : word;
+    // The word below the forms wraps when it must, and the window grows.
+    QLabel& shown = *Form->Wort;
+    shown.setText(Word);
+    shown.ensurePolished();
+    const int wordHeight = std::max(DesignedWordHeight, shown.heightForWidth(shown.width()));
+    shown.resize(shown.width(), wordHeight);
+    ResizeClientArea(QSize(width(), DesignedHeight + wordHeight - DesignedWordHeight));
 }
 
 QString TNominalformen::TableHtml() const {
@@ -57,16 +69,14 @@ QString TNominalformen::TableHtml() const {
         rows += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
                     .arg(Caption(cell).toHtmlEscaped(), HtmlText(Forms[cell]));
     }
-    return QStringLiteral("<table class=\"forms\">") + rows + QStringLiteral("</table>");
+    return FormsTableStart() + rows + QStringLiteral("</table>");
 }
 
 QString TNominalformen::SheetHtml() const {
     if (!Filled) {
         return {};
     }
-    return SheetDocument(QStringLiteral("<h1>%1</h1><p class=\"heading\">%2</p>")
-                             .arg(HtmlText(Forms[nfInfPraesAkt]), windowTitle().toHtmlEscaped()) +
-                         TableHtml());
+    return SheetDocument(SheetTitle(windowTitle() + QStringLiteral(": ") + Word) + TableHtml());
 }
 
 QString TNominalformen::PdfName() const {
@@ -78,8 +88,7 @@ QMimeData* TNominalformen::MimeData() const {
     if (!Filled) {
         return nullptr;
     }
-    const QString heading =
-        QString::fromStdString(Forms[nfInfPraesAkt]) + QStringLiteral(" – ") + windowTitle();
+    const QString heading = windowTitle() + QStringLiteral(": ") + Word;
     QString text = heading + QStringLiteral("\n");
     for (std::size_t cell = 0; cell < NominalCellCount; ++cell) {
         text += Caption(cell) + QStringLiteral("\t") + QString::fromStdString(Forms[cell]) +
@@ -87,8 +96,7 @@ QMimeData* TNominalformen::MimeData() const {
     }
     auto* mime = new QMimeData;
     mime->setText(text);
-    mime->setHtml(
-        SheetDocument(QStringLiteral("<h2>%1</h2>").arg(heading.toHtmlEscaped()) + TableHtml()));
+    mime->setHtml(SheetDocument(SheetSection(heading) + TableHtml()));
     return mime;
 }
 

@@ -31,9 +31,10 @@ public:
     explicit TNominalformen(TProgramWindows& windows, QWidget* parent = nullptr);
     ~TNominalformen() override;
 
-    // Shows the nominal forms of the verb in the cells. It does not show
-    // the window.
-    void Fill(const TVerb& verb, const TVerbKind& kind);
+    // Shows the nominal forms of the verb in the cells, and below them the
+    // word: `word` (the line as typed) or else the infinitive. It does not
+    // show the window.
+    void Fill(const TVerb& verb, const TVerbKind& kind, const QString& word = {});
 
     // What the window prints and copies: a heading with the infinitive and
     // a table of caption and form per line; empty before the first Fill.
@@ -47,6 +48,9 @@ private:
     std::unique_ptr<::Ui::TNominalformen> Form;
     std::array<QLabel*, NominalCellCount> Cells{};
     TNominalForms Forms;
+    QString Word;
+    int DesignedHeight = 0;
+    int DesignedWordHeight = 0;
     bool Filled = false;
 };
 

@@ -240,13 +240,16 @@ void TVerbmodul::VokabelButtonClick() {
 
 void TVerbmodul::FillNominalForms(const TVerb& verb, const TVerbKind& kind) {
     if (Windows.Nominalformen->isVisible()) {
-        Windows.Nominalformen->Fill(verb, kind);
+        Windows.Nominalformen->Fill(verb, kind, ShownTitle);
     }
 }
 
 void TVerbmodul::WeitereFormenClick() {
+    // Where the pupil was typing (a click does not move the cursor there).
+    QWidget* typing = focusWidget();
     if (StillFilled()) {
-        Windows.Nominalformen->Fill(VerbOf(Filled->Entry), VerbKindOf(Filled->Entry));
+        Windows.Nominalformen->Fill(VerbOf(Filled->Entry), VerbKindOf(Filled->Entry),
+                                    Filled->Title);
     } else {
         Windows.Nominalformen->Fill(CreateVerb(EditText(*Form->Wortstamm),
                                                EditText(*Form->Perfektstamm),
@@ -255,7 +258,12 @@ void TVerbmodul::WeitereFormenClick() {
     }
     Windows.Nominalformen->show();
     Windows.Nominalformen->raise();
-    Windows.Nominalformen->activateWindow();
+    // As with the tables, the pupil goes on typing here.
+    raise();
+    activateWindow();
+    if (typing != nullptr) {
+        typing->setFocus();
+    }
 }
 
 void TVerbmodul::closeEvent(QCloseEvent* event) {
