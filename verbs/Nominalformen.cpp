@@ -33,6 +33,7 @@ TNominalformen::TNominalformen(TProgramWindows& /*windows*/, QWidget* parent)
     : TFixedDialog(parent, TStartPosition::Given, HelpTopic),
       Form(std::make_unique<::Ui::TNominalformen>()) {
     Form->setupUi(this);
+    DeferLookSheets(this);
     FixClientArea();
     for (std::size_t cell = 0; cell < NominalCellCount; ++cell) {
         Cells[cell] = findChild<QLabel*>(QString::fromLatin1(CellNames[cell]));
