@@ -259,9 +259,8 @@ TVoiceChoice ChooseVoice(const TVerb& verb, std::uint8_t person, bool passive, b
 // The future infinitive (person 0 of the future I): laudaturus esse,
 // laudatus iri; conaturus esse for a deponent.
 std::string FutureInfinitive(const TVerb& verb, bool passive) {
-    const std::string* irregular = verb.Voice == TVerbVoice::SemiDeponent
-                                       ? IrregularForm(verb, rowFuture1Active, 0)
-                                       : nullptr;
+    const std::string* irregular =
+        verb.Voice == TVerbVoice::SemiDeponent ? IrregularForm(verb, rowFuture1Active, 0) : nullptr;
     if (irregular != nullptr) {
         return passive ? Text(NoLatinForm) : CutToChars(*irregular); // fieri: factum iri
     }
