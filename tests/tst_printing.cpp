@@ -232,7 +232,7 @@ void TestPrinting::sheetPdf() {
         html = windows.AusgabeAktiv->SheetHtml();
         if (deponent) {
             inOrder << "Konjugation: cōnārī, cōnor, cōnātus sum – versuchen"
-                    << "conat-"
+                    << "con-, —, conat-"
                     << "Deponens"
                     << "conaris"
                     << "conati essemus";

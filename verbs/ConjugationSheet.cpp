@@ -148,9 +148,13 @@ QString StemsLine(const TVerb& verb) {
     const std::string perfect = verb.Voice != TVerbVoice::Ordinary && verb.PerfectStem.empty()
                                     ? std::string(NoLatinForm)
                                     : PerfectStemOf(verb);
-    return QStringLiteral("Stämme: %1-, %2-, %3- · %4")
-        .arg(QString::fromStdString(verb.PresentStem), QString::fromStdString(perfect),
-             QString::fromStdString(SupineStemOf(verb)),
+    // A stem that does not exist stands as "—", with no hyphen after it.
+    const auto stem = [](const std::string& text) {
+        return text == NoLatinForm ? QString::fromStdString(text)
+                                   : QString::fromStdString(text) + QLatin1Char('-');
+    };
+    return QStringLiteral("Stämme: %1, %2, %3 · %4")
+        .arg(stem(verb.PresentStem), stem(perfect), stem(SupineStemOf(verb)),
              QString::fromLatin1(ClassName(verb.Conjugation)));
 }
 
