@@ -60,7 +60,7 @@ std::array<std::string, 3> UsedStems(const TVocabularyEntry& entry) {
         std::string& stem = i == 0   ? other.PresentStem
                             : i == 1 ? other.PerfectStem
                                      : other.SupineStem;
-        stem = "#";
+        stem.assign(1, '#');
         if (TableForms(other, entry.HasPassive) == forms) {
             stems[i].clear();
         }
