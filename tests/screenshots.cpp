@@ -21,6 +21,7 @@
 #include "quiz/Wortliste.h"
 #include "verbs/Ausgabe1.h"
 #include "verbs/Ausgabe2.h"
+#include "verbs/Nominalformen.h"
 #include "verbs/Verbenmodul.h"
 
 #include <QAbstractItemModel>
@@ -147,6 +148,10 @@ void ShootVocabulary(Program& program, const QDir& folder) {
     Save(verbs, folder, QStringLiteral("verbmodul-vokabel"));
     TakeLine(verbs, "facere, facio, fēcī, factum: machen, tun");
     Save(verbs, folder, QStringLiteral("verbmodul-hinweis"));
+    // The nominal forms of a deponent.
+    TakeLine(verbs, "cōnārī, cōnor, cōnātus sum: versuchen");
+    verbs->findChild<QPushButton*>(QStringLiteral("WeitereFormen"))->click();
+    Save(program.windows().Nominalformen, folder, QStringLiteral("nominalformen"));
     verbs->close();
     sermora::TNomenmodulform* nouns = program.windows().Nomenmodulform;
     nouns->show();
