@@ -26,4 +26,9 @@ const std::vector<TVocabularyEntry>& BasicNounEntries() {
     return entries;
 }
 
+const std::vector<TVocabularyEntry>& BasicAdjectiveEntries() {
+    static const std::vector<TVocabularyEntry> entries = ReadLines(BasicAdjectiveLines());
+    return entries;
+}
+
 } // namespace sermora

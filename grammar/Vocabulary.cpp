@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "grammar/Vocabulary.h"
 
+#include "grammar/AdjectiveReading.h"
 #include "grammar/NounReading.h"
 #include "grammar/Utf8.h"
 #include "grammar/VerbReading.h"
@@ -21,7 +22,11 @@
 // 3. Every part is turned into a word of plain letters (VocabularyWords):
 //    length marks (precomposed or combining macron and breve) are taken off
 //    and remembered, since -ēre decides the e-class on its own.
-// 4. A noun line is read as nominative and genitive (NounReading). Any other
+// 4. A line without gender whose parts are the nominatives of an adjective
+//    ("bonus, -a, -um", "fortis, forte") or a nominative and genitive of an
+//    adjective of one ending ("felix, felicis") is an adjective
+//    (AdjectiveReading).
+// 5. A noun line is read as nominative and genitive (NounReading). Any other
 //    line is read as a verb (VerbReading), its parts recognised by their
 //    endings in any order; a line of two parts that is no verb is tried as a
 //    noun without gender.
@@ -195,6 +200,11 @@ std::optional<TVocabularyEntry> ReadNounWithoutGender(const std::vector<TWord>& 
 TVocabularyEntry ReadLatin(std::string_view line, TWanted wanted) {
     std::vector<std::string> parts = Parts(line);
     const TNounMarks marks = TakeNounMarks(parts.back());
+    if (!marks.Gender && !marks.Plural) {
+        if (auto adjective = ReadAdjective(parts)) {
+            return std::move(*adjective);
+        }
+    }
     std::vector<TWord> words;
     if (auto refused = ReadWords(parts, words, wanted)) {
         return std::move(*refused);

@@ -3,7 +3,8 @@
 
 // Reads one vocabulary line as a German Latin textbook prints it and says
 // what it is: a verb ("laudāre, laudō, laudāvī, laudātum: loben"), a noun
-// ("urbs, urbis f.: Stadt"), or neither, with a German message that says
+// ("urbs, urbis f.: Stadt"), an adjective ("ācer, ācris, ācre: scharf"), or
+// none of them, with a German message that says
 // what was understood and what is missing.
 //
 // This is the one place that knows how textbooks write words; the verb
@@ -14,6 +15,7 @@
 // declension) and VocabularyMessages (every text the pupil reads).
 
 #include "grammar/IrregularVerbs.h"
+#include "grammar/LatAdjective.h"
 #include "grammar/LatNomen.h"
 #include "grammar/LatVerb.h"
 #include "grammar/NominalForms.h"
@@ -27,9 +29,10 @@
 namespace sermora {
 
 enum class TVocabularyKind : std::uint8_t {
-    Verb,    // a verb the conjugation engine can build
-    Noun,    // a noun the declension engine can build
-    Refused, // anything else; Message says why
+    Verb,      // a verb the conjugation engine can build
+    Noun,      // a noun the declension engine can build
+    Adjective, // an adjective the adjective engine can build
+    Refused,   // anything else; Message says why
 };
 
 struct TVocabularyEntry {
@@ -85,6 +88,10 @@ struct TVocabularyEntry {
     TNounGender Gender = genderUndetermined;
     TDeclClass DeclClass = undeterminedClass;
     bool PluralOnly = false;
+
+    // Adjectives ("bonus, bona, bonum", "felix, felicis"): the adjective as
+    // its engine takes it. Headword is its masculine nominative.
+    TAdjective Adjective;
 };
 
 // Reads one line. Never fails: what it cannot read comes back as Refused

@@ -8,6 +8,8 @@ namespace {
 constexpr std::string_view ExampleVerb = "„laudare, laudo, laudavi, laudatum“";
 constexpr std::string_view ExampleNoun = "„urbs, urbis f.“";
 constexpr std::string_view ExamplePluralNoun = "„castra, castrorum n. Pl.“";
+constexpr std::string_view ExampleAdjective = "„bonus, bona, bonum“, „fortis, forte“ oder "
+                                              "„felix, felicis“";
 
 std::string Quote(std::string_view text) {
     return std::string("„").append(text).append("“");
@@ -21,11 +23,17 @@ std::string Examples(TWanted wanted) {
     if (wanted == TVocabularyKind::Noun) {
         return std::string(ExampleNoun) + " oder " + std::string(ExamplePluralNoun);
     }
+    if (wanted == TVocabularyKind::Adjective) {
+        return std::string(ExampleAdjective);
+    }
     return std::string(ExampleVerb) + " oder " + std::string(ExampleNoun);
 }
 
 // One example line: a noun's when the caller wants nouns, else a verb's.
 std::string_view OneExample(TWanted wanted) {
+    if (wanted == TVocabularyKind::Adjective) {
+        return "„bonus, bona, bonum“";
+    }
     return wanted == TVocabularyKind::Noun ? ExampleNoun : ExampleVerb;
 }
 
@@ -50,6 +58,8 @@ std::string SingleWord(const TWord& word, TWanted wanted) {
         missing = verb;
     } else if (wanted == TVocabularyKind::Noun) {
         missing = noun;
+    } else if (wanted == TVocabularyKind::Adjective) {
+        missing = "die Formen der übrigen Geschlechter (" + std::string(ExampleAdjective) + ")";
     }
     return "Verstanden: nur das Wort " + Quote(NameOf(word)) +
            ". Es fehlen die übrigen Formen: " + missing + ".";
@@ -83,6 +93,8 @@ std::string NotUnderstood(const std::string& parts, TWanted wanted) {
         expected = verb;
     } else if (wanted == TVocabularyKind::Noun) {
         expected = noun;
+    } else if (wanted == TVocabularyKind::Adjective) {
+        expected = "ein Adjektiv mit seinen Formen (" + std::string(ExampleAdjective) + ")";
     }
     return "Verstanden: " + Quote(parts) +
            ", aber diese Formen kann das Programm keiner Vokabel zuordnen. Erwartet ist " +

@@ -28,7 +28,10 @@ TWordList ReadWordList(std::string_view text, TVocabularyKind kind) {
         }
         TVocabularyEntry entry = ReadVocabularyLine(line, kind);
         std::string why;
-        if (entry.Kind == kind) {
+        // A noun list takes adjectives too: the quiz pairs them with its nouns.
+        const bool adjectiveForNouns =
+            kind == TVocabularyKind::Noun && entry.Kind == TVocabularyKind::Adjective;
+        if (entry.Kind == kind || adjectiveForNouns) {
             list.Usable.push_back(std::move(entry));
             continue;
         }
@@ -36,6 +39,8 @@ TWordList ReadWordList(std::string_view text, TVocabularyKind kind) {
             why = entry.Message;
         } else if (entry.Kind == TVocabularyKind::Noun) {
             why = "Das ist ein Substantiv; diese Liste ist für Verben.";
+        } else if (entry.Kind == TVocabularyKind::Adjective) {
+            why = "Das ist ein Adjektiv; diese Liste ist für Verben.";
         } else {
             why = "Das ist ein Verb; diese Liste ist für Substantive.";
         }

@@ -12,8 +12,8 @@
 namespace sermora {
 
 // An own list as the list window reads it: the lines usable in a quiz of
-// `kind` (Verb or Noun), and a German text that says how many lines are
-// usable and names each line that is not, with the reader's message.
+// `kind` (Verb or Noun; a noun list takes adjective lines too), and a German text that says how
+// many lines are usable and names each line that is not, with the reader's message.
 struct TWordList {
     std::vector<TVocabularyEntry> Usable;
     std::string Hint;

@@ -19,6 +19,11 @@ std::string OtherModule(const TVocabularyEntry& entry) {
                "“ ist ein Substantiv. Substantive deklinierst du im Fenster „Substantive“ "
                "(Programmmodule > Substantivmodul).";
     }
+    if (entry.Kind == TVocabularyKind::Adjective) {
+        return "„" + entry.Headword +
+               "“ ist ein Adjektiv. Adjektive deklinierst du im Fenster „Adjektive und "
+               "Pronomen“ (Programmmodule > Adjektive und Pronomen).";
+    }
     return "„" + entry.Headword +
            "“ ist ein Verb. Verben konjugierst du im Fenster „Verbmodul“ "
            "(Programmmodule > Verbenmodul).";
@@ -42,8 +47,7 @@ std::optional<TVocabularyEntry> TVocabularyRow::Read() {
     if (entry.Kind == Kind) {
         return entry;
     }
-    const bool otherModule =
-        entry.Kind == TVocabularyKind::Verb || entry.Kind == TVocabularyKind::Noun;
+    const bool otherModule = entry.Kind != TVocabularyKind::Refused;
     ShowMessage(otherModule ? OtherModule(entry) : entry.Message);
     return std::nullopt;
 }
