@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainWindowNew.h"
 
+#include "adjectives/Adjektivmodul.h"
+
 #include "app/AboutWindow.h"
 #include "app/HelpViewer.h"
 #include "app/MenuImages.h"
@@ -58,8 +60,9 @@ constexpr TToolBarPlace ToolBarPlaces[] = {
     {"ToolButton8", 8, -1, nullptr, nullptr},
     {"ToolButton7", 0, 2, "Substantivmodul starten...", &TMainWindowForm::StartNounmodul},
     {"ToolButton13", 0, 3, "Substantiv-Quit starten...", &TMainWindowForm::StartNounQuiz},
+    {"ToolButton14", 0, 4, "Adjektive und Pronomen", &TMainWindowForm::StartAdjektivmodul},
     // The wide gap pushes the two help buttons to the right end.
-    {"ToolButton12", 145, -1, nullptr, nullptr},
+    {"ToolButton12", 122, -1, nullptr, nullptr},
     {"ToolButton9", 0, 10, nullptr, &TMainWindowForm::Inhalt1Click},
     {"ToolButton10", 0, 6, "Info anzeigen", &TMainWindowForm::ShowInfo},
 };
@@ -139,6 +142,8 @@ void TMainWindowForm::SetUpMenu() {
     connect(Form->Substantivmodul1, &QAction::triggered, this, &TMainWindowForm::StartNounmodul);
     connect(Form->VerbenQuiz1, &QAction::triggered, this, &TMainWindowForm::ShowVerbenQuiz);
     connect(Form->SubstantivQuiz1, &QAction::triggered, this, &TMainWindowForm::StartNounQuiz);
+    connect(Form->AdjektiveundPronomen1, &QAction::triggered, this,
+            &TMainWindowForm::StartAdjektivmodul);
     connect(Form->Index1, &QAction::triggered, this, &TMainWindowForm::Index1Click);
     connect(Form->Inhalt1, &QAction::triggered, this, &TMainWindowForm::Inhalt1Click);
     connect(Form->HilfezurHilfe1, &QAction::triggered, this, &TMainWindowForm::HilfezurHilfe1Click);
@@ -269,6 +274,10 @@ void TMainWindowForm::StartVerbenmodul() {
 
 void TMainWindowForm::StartNounmodul() {
     ShowModeless(Windows.Nomenmodulform);
+}
+
+void TMainWindowForm::StartAdjektivmodul() {
+    ShowModeless(Windows.Adjektivmodul);
 }
 
 void TMainWindowForm::ShowVerbenQuiz() {

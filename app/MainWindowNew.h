@@ -48,6 +48,7 @@ public Q_SLOTS:
     void QuitProgram();
     void StartVerbenmodul();
     void StartNounmodul();
+    void StartAdjektivmodul();
     void ShowVerbenQuiz();
     void StartNounQuiz();
     void ShowInfo();

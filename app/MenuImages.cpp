@@ -27,7 +27,7 @@ constexpr std::array<const char*, MenuImageCount> MenuImageNames = {
     "verbquiz",          // 1
     "nounmodul",         // 2
     "nounquiz",          // 3
-    nullptr,             // 4
+    "adjmodul",          // 4
     nullptr,             // 5
     "info",              // 6
     "quit",              // 7

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Program.h"
 
+#include "adjectives/Adjektivmodul.h"
+#include "adjectives/AusgabeAdjektiv.h"
 #include "app/AboutWindow.h"
 #include "app/MainWindowNew.h"
 #include "app/MenuImages.h"
@@ -103,6 +105,8 @@ Program::Program(std::uint32_t seed) : Random(seed), Windows(Random) {
 
     Windows.Fragenliste = Own(new TFragenliste(Windows));
     Windows.Nominalformen = Own(new TNominalformen(Windows));
+    Windows.Adjektivmodul = Own(new TAdjektivmodul(Windows));
+    Windows.AusgabeAdjektiv = Own(new TAusgabeAdjektiv);
 
     // Qt polishes every new widget at the first turn of the event loop
     // (style, fonts, style sheets); a hidden window is polished when it is

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The program's eighteen windows and its one random generator, reachable from
+// The program's twenty windows and its one random generator, reachable from
 // every window. The windows are created once at start-up, in the order below,
 // and live until the program ends; a window looks its partners up here when
 // an event needs them (a partner created after it is there by then).
@@ -29,6 +29,8 @@ class TFrageform2;
 class TWortliste;
 class TFragenliste;
 class TNominalformen;
+class TAdjektivmodul;
+class TAusgabeAdjektiv;
 
 struct TProgramWindows {
     explicit TProgramWindows(TRandom& random) : Random(random) {}
@@ -55,6 +57,8 @@ struct TProgramWindows {
     TWortliste* NounWortliste = nullptr;
     TFragenliste* Fragenliste = nullptr;
     TNominalformen* Nominalformen = nullptr;
+    TAdjektivmodul* Adjektivmodul = nullptr;
+    TAusgabeAdjektiv* AusgabeAdjektiv = nullptr;
 };
 
 } // namespace sermora
