@@ -6,6 +6,8 @@
 // Each area of the program has one function below that fills its windows
 // with typical data and saves them.
 
+#include "adjectives/Adjektivmodul.h"
+#include "adjectives/AusgabeAdjektiv.h"
 #include "app/AboutWindow.h"
 #include "app/HelpViewer.h"
 #include "app/MainWindowNew.h"
@@ -138,6 +140,16 @@ void TakeLine(QWidget* module, const char* line) {
     field->deselect();
 }
 
+// The window of adjectives and pronouns with the table of acer.
+void ShootAdjectiveWindows(Program& program, const QDir& folder) {
+    sermora::TAdjektivmodul* module = program.windows().Adjektivmodul;
+    module->show();
+    TakeLine(module, "ācer, ācris, ācre: scharf");
+    Save(module, folder, QStringLiteral("adjektive"));
+    Save(program.windows().AusgabeAdjektiv, folder, QStringLiteral("adjektiv-acer"));
+    module->close();
+}
+
 // Both module windows after a line of a word list: an irregular verb, a
 // verb whose passive the program does not show, a noun the class buttons
 // cannot show.
@@ -252,6 +264,7 @@ int main(int argc, char* argv[]) {
     ShootHelpViewer(program, folder);
     ShootVerbWindows(program, folder);
     ShootNounWindows(program, folder);
+    ShootAdjectiveWindows(program, folder);
     ShootVocabulary(program, folder);
     ShootQuizWindows(program, folder);
     return Failures == 0 ? 0 : 1;

@@ -634,7 +634,7 @@ private Q_SLOTS:
         const QStringList order = {"ToolButton2", "ToolButton1",  "ToolButton3",  "ToolButton11",
                                    "ToolButton4", "ToolButton5",  "ToolButton6",  "ToolButton8",
                                    "ToolButton7", "ToolButton13", "ToolButton14", "ToolButton12",
-                                   "ToolButton9",  "ToolButton10"};
+                                   "ToolButton9", "ToolButton10"};
         auto* bar = Control<QToolBar>(QStringLiteral("ToolBar1"));
         int right = -1;
         for (const QString& name : order) {
