@@ -27,5 +27,7 @@ bool IsBasicIntransitive(std::string_view infinitive, std::string_view perfect);
 const std::vector<TVocabularyEntry>& BasicVerbEntries();
 const std::vector<TVocabularyEntry>& BasicNounEntries();
 const std::vector<TVocabularyEntry>& BasicAdjectiveEntries();
+// The nouns, then the adjectives: the words of the noun quiz.
+const std::vector<TVocabularyEntry>& BasicNounAndAdjectiveEntries();
 
 } // namespace sermora

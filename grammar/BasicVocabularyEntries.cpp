@@ -31,4 +31,14 @@ const std::vector<TVocabularyEntry>& BasicAdjectiveEntries() {
     return entries;
 }
 
+const std::vector<TVocabularyEntry>& BasicNounAndAdjectiveEntries() {
+    static const std::vector<TVocabularyEntry> entries = [] {
+        std::vector<TVocabularyEntry> both = BasicNounEntries();
+        const std::vector<TVocabularyEntry>& adjectives = BasicAdjectiveEntries();
+        both.insert(both.end(), adjectives.begin(), adjectives.end());
+        return both;
+    }();
+    return entries;
+}
+
 } // namespace sermora

@@ -33,12 +33,23 @@ TQuizEinstellungen::TQuizEinstellungen(TProgramWindows& windows, QWidget* parent
                   QStringLiteral("Lateinische Substantive"),
                   QStringLiteral("Arbeitsblatt_Substantive.pdf"));
     connect(Form->MarkAll, &QPushButton::clicked, this, &TQuizEinstellungen::MarkAllClick);
+    // The adjectives come from the words only.
+    for (QRadioButton* source : {Form->Beispielwoerter, Form->Grundwortschatz, Form->EigeneListe}) {
+        connect(source, &QRadioButton::toggled, this, &TQuizEinstellungen::EnableAdjectiveBoxes);
+    }
+    EnableAdjectiveBoxes();
+}
+
+void TQuizEinstellungen::EnableAdjectiveBoxes() {
+    const bool words = WordSource() != TWordSource::Examples;
+    Form->MitAdjektiv->setEnabled(words);
+    Form->Steigerung->setEnabled(words);
 }
 
 TQuizEinstellungen::~TQuizEinstellungen() = default;
 
 std::span<const TVocabularyEntry> TQuizEinstellungen::BasicEntries() const {
-    return BasicNounEntries();
+    return BasicNounAndAdjectiveEntries();
 }
 
 TWortliste& TQuizEinstellungen::ListWindow() const {
@@ -54,6 +65,8 @@ TNounQuizChoices TQuizEinstellungen::Choices() const {
     for (std::size_t group = 0; group < NounGroupCount; ++group) {
         choices.Groups[group] = GroupBoxes[group]->isChecked();
     }
+    choices.WithAdjective = Form->MitAdjektiv->isEnabled() && Form->MitAdjektiv->isChecked();
+    choices.Comparison = Form->Steigerung->isEnabled() && Form->Steigerung->isChecked();
     return choices;
 }
 

@@ -30,6 +30,9 @@ public:
     // "Alle markiere&n": ticks all six groups, or clears them when all are
     // ticked.
     void MarkAllClick();
+    // "mit Adjektiv (KNG)" and "Steigerung und Adverb" only with words of
+    // the basic vocabulary or the own list.
+    void EnableAdjectiveBoxes();
 
 protected:
     bool AnyQuestionTicked() const override;

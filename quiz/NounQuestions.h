@@ -34,6 +34,11 @@ enum TNounQuizGroup : std::uint8_t {
 // starts: one box per declension group.
 struct TNounQuizChoices {
     std::array<bool, NounGroupCount> Groups{};
+    // Only over vocabulary entries: each noun question pairs the noun with
+    // an adjective of the entries; the adjectives' comparison and adverb
+    // are asked as well.
+    bool WithAdjective = false;
+    bool Comparison = false;
 };
 
 // True when at least one group is ticked (every group has a noun).

@@ -278,14 +278,26 @@ TNounWordQuestions::TNounWordQuestions(std::span<const TVocabularyEntry> entries
             Ends.push_back((Ends.empty() ? 0 : Ends.back()) + CasesAsked(entry));
         }
     }
-    Draws = TDrawWithoutRepetition(Ends.empty() ? 0 : Ends.back());
+    std::unordered_set<std::string_view> adjectives;
+    for (const TVocabularyEntry& entry : entries) {
+        if (entry.Kind == TVocabularyKind::Adjective && adjectives.insert(entry.Headword).second) {
+            Adjectives.push_back(&entry);
+            if (choices.Comparison) {
+                for (TAdjectiveQuestion& question : ComparisonQuestions(entry)) {
+                    ComparisonAsked.push_back(std::move(question));
+                }
+            }
+        }
+    }
+    WithAdjective = choices.WithAdjective;
+    Draws = TDrawWithoutRepetition((Ends.empty() ? 0 : Ends.back()) + ComparisonAsked.size());
 }
 
 std::string TNounWordQuestions::Shortage() const {
     if (QuestionCount() > 0) {
         return {};
     }
-    if (NounCount == 0) {
+    if (NounCount == 0 && ComparisonAsked.empty()) {
         return "Die Liste enthält kein Substantiv, das sich abfragen lässt.";
     }
     return "Kein Substantiv der Liste gehört zu den angekreuzten Deklinationen.";
@@ -296,6 +308,16 @@ std::unique_ptr<TQuizQuestion> TNounWordQuestions::Next(TQuizQuestion* prev, TRa
         return nullptr;
     }
     const std::size_t number = Draws.Next(random);
+    const std::size_t nounQuestions = Ends.empty() ? 0 : Ends.back();
+    if (number >= nounQuestions) {
+        const TAdjectiveQuestion& asked = ComparisonAsked[number - nounQuestions];
+        auto question = std::make_unique<TQuizQuestion>();
+        question->Prev = prev;
+        question->QuestionText = asked.QuestionText;
+        question->CorrectAnswer = asked.CorrectAnswer;
+        question->AlsoRight = asked.AlsoRight;
+        return question;
+    }
     const std::size_t word = WordOf(Ends, number);
     const TVocabularyEntry& entry = *Words[word];
     const std::size_t within = number - (word == 0 ? 0 : Ends[word - 1]);
@@ -307,7 +329,28 @@ std::unique_ptr<TQuizQuestion> TNounWordQuestions::Next(TQuizQuestion* prev, TRa
     question->CorrectAnswer =
         CutToChars(GetNounForm(noun, static_cast<std::uint8_t>(caseNumber + 1)), MaxQuizTextChars);
     question->QuestionText = NounQuestionText(caseNumber, entry.Headword);
+    if (WithAdjective) {
+        PairWithAdjective(*question, entry, caseNumber, random);
+    }
     return question;
+}
+
+void TNounWordQuestions::PairWithAdjective(TQuizQuestion& question, const TVocabularyEntry& noun,
+                                           std::size_t caseNumber, TRandom& random) const {
+    if (Adjectives.empty()) {
+        return;
+    }
+    // From a random start, the first adjective that has the noun's form.
+    const std::size_t start = Draw(random, static_cast<std::uint32_t>(Adjectives.size()));
+    for (std::size_t i = 0; i < Adjectives.size(); ++i) {
+        const TVocabularyEntry& adjective = *Adjectives[(start + i) % Adjectives.size()];
+        if (auto pair = AgreementQuestion(noun, caseNumber, adjective)) {
+            question.QuestionText = std::move(pair->QuestionText);
+            question.CorrectAnswer = std::move(pair->CorrectAnswer);
+            question.AlsoRight = std::move(pair->AlsoRight);
+            return;
+        }
+    }
 }
 
 } // namespace sermora

@@ -9,6 +9,7 @@
 
 #include "grammar/Random.h"
 #include "grammar/Vocabulary.h"
+#include "quiz/AdjectiveQuestions.h"
 #include "quiz/NounQuestions.h"
 #include "quiz/QuizChain.h"
 #include "quiz/VerbQuestions.h"
@@ -95,7 +96,10 @@ private:
 // The noun questions that the group boxes allow over `entries` (only Noun
 // entries count; `entries` must outlive this): every case of every
 // admitted noun; of a noun used only in the plural, the plural cases but
-// its nominative, which the question names.
+// its nominative, which the question names. With choices.WithAdjective a
+// noun question asks the noun together with an adjective of the entries
+// drawn at random (AgreementQuestion); with choices.Comparison the
+// adjectives' comparative, superlative and adverb are asked as well.
 class TNounWordQuestions {
 public:
     TNounWordQuestions(std::span<const TVocabularyEntry> entries, const TNounQuizChoices& choices);
@@ -106,7 +110,14 @@ public:
     std::unique_ptr<TQuizQuestion> Next(TQuizQuestion* prev, TRandom& random);
 
 private:
+    // The noun question with an adjective in agreement, when one fits.
+    void PairWithAdjective(TQuizQuestion& question, const TVocabularyEntry& noun,
+                           std::size_t caseNumber, TRandom& random) const;
+
     std::size_t NounCount = 0;
+    std::vector<const TVocabularyEntry*> Adjectives;
+    bool WithAdjective = false;
+    std::vector<TAdjectiveQuestion> ComparisonAsked;
     std::vector<const TVocabularyEntry*> Words;
     std::vector<std::size_t> Ends; // per word: questions up to and including it
     TDrawWithoutRepetition Draws{0};

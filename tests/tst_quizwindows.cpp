@@ -355,7 +355,7 @@ private Q_SLOTS:
         // button, the evaluation by its row of print buttons.
         const TFrame frames[] = {
             {"TVerbenQuiz", "Verben-Quiz Einstellungen", {433, 508}, 32, {}},
-            {"TQuizEinstellungen", "Substantiv-Quiz Einstellungen", {432, 304}, 34, {293, 72}},
+            {"TQuizEinstellungen", "Substantiv-Quiz Einstellungen", {432, 344}, 34, {293, 72}},
             {"TAuswertungsForm", "Auswertung", {225, 296}, 35, {}},
             {"TFrageform", "Frage:", {339, 133}, 33, {}},
             {"TFrageform2", "Frage:", {339, 133}, 33, {-2, -2}},
@@ -582,10 +582,13 @@ private Q_SLOTS:
         QCOMPARE(count->maxLength(), 2);
         QCOMPARE(CheckedBoxes(settings), QStringList());
 
-        // "unregelmäßige Verben" and the nominal forms wait for a word list.
-        const QStringList irregular{"Unregelmaessig", "Nominalformen"};
+        // "unregelmäßige Verben", the nominal forms and the adjectives wait
+        // for a word list.
+        const QStringList adjectives{"MitAdjektiv", "Steigerung"};
+        const QStringList verbOnly{"Unregelmaessig", "Nominalformen"};
+        const QStringList irregular = verbOnly + adjectives;
         QStringList boxes = AllBoxes(quiz) + QStringList{"Grosszuegig"} +
-                            (quiz == "verb" ? FutureSubjunctiveBoxes + irregular : QStringList());
+                            (quiz == "verb" ? FutureSubjunctiveBoxes + verbOnly : adjectives);
         boxes.sort();
         QStringList present;
         for (QCheckBox* box : Window(settings)->findChildren<QCheckBox*>()) {
