@@ -10,7 +10,8 @@ namespace sermora {
 std::optional<TAdjectiveQuestion> AgreementQuestion(const TVocabularyEntry& noun,
                                                     std::size_t caseNumber,
                                                     const TVocabularyEntry& adjective) {
-    if (noun.Gender > genderNeuter || caseNumber >= FormCount) {
+    if (noun.Kind != TVocabularyKind::Noun || adjective.Kind != TVocabularyKind::Adjective ||
+        noun.Gender > genderNeuter || caseNumber >= FormCount) {
         return std::nullopt;
     }
     const TGenderCells cells = AdjectiveCells(adjective.Adjective, TDegree::Positive);
@@ -30,6 +31,9 @@ std::optional<TAdjectiveQuestion> AgreementQuestion(const TVocabularyEntry& noun
 }
 
 std::vector<TAdjectiveQuestion> ComparisonQuestions(const TVocabularyEntry& adjective) {
+    if (adjective.Kind != TVocabularyKind::Adjective) {
+        return {};
+    }
     const TAdjective& a = adjective.Adjective;
     const TComparison comparison = ComparisonOf(a);
     const auto m1 = CellIndex(genderMasculine, 1);

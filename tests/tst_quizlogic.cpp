@@ -5,6 +5,7 @@
 
 #include "grammar/BasicVocabulary.h"
 #include "grammar/WordList.h"
+#include "quiz/AdjectiveQuestions.h"
 #include "quiz/Grading.h"
 #include "quiz/NounQuestions.h"
 #include "quiz/QuizChain.h"
@@ -903,6 +904,105 @@ private Q_SLOTS:
             }
         }
         QVERIFY2(found, qPrintable(question));
+    }
+
+    // A noun and an adjective in one case: one pair for each declension
+    // and gender; the adjective may stand first in the lenient check.
+    void agreement_data() {
+        QTest::addColumn<QString>("noun");
+        QTest::addColumn<QString>("adjective");
+        QTest::addColumn<int>("caseNumber");
+        QTest::addColumn<QString>("question"); // empty: no pair
+        QTest::addColumn<QString>("answer");
+        auto row = [](const char* noun, const char* adjective, int caseNumber, const char* question,
+                      const char* answer) {
+            QTest::addRow("%s + %s, %d", noun, adjective, caseNumber)
+                << noun << adjective << caseNumber << question << answer;
+        };
+        row("urbs, urbis f.", "magnus, -a, -um", 7, "Dativ Plural von urbs magna?",
+            "urbibus magnis");
+        row("rosa, rosae f.", "pulcher, pulchra, pulchrum", 7, "Dativ Plural von rosa pulchra?",
+            "rosis pulchris");
+        row("agricola, agricolae m.", "bonus, -a, -um", 1, "Genitiv Singular von agricola bonus?",
+            "agricolae boni");
+        row("servus, servi m.", "miser, misera, miserum", 2, "Dativ Singular von servus miser?",
+            "servo misero");
+        row("templum, templi n.", "magnus, -a, -um", 5, "Nominativ Plural von templum magnum?",
+            "templa magna");
+        row("res, rei f.", "novus, -a, -um", 3, "Akkusativ Singular von res nova?", "rem novam");
+        row("exercitus, exercitus m.", "fortis, forte", 9, "Ablativ Plural von exercitus fortis?",
+            "exercitibus fortibus");
+        row("consul, consulis m.", "felix, felicis", 4, "Ablativ Singular von consul felix?",
+            "consule felici");
+        row("corpus, corporis n.", "acer, acris, acre", 5, "Nominativ Plural von corpus acre?",
+            "corpora acria");
+        row("mare, maris n.", "vetus, veteris", 8, "Akkusativ Plural von mare vetus?",
+            "maria vetera");
+        row("castra, castrorum n. Pl.", "magnus, -a, -um", 7, "Dativ Plural von castra magna?",
+            "castris magnis");
+        row("nox, noctis f.", "ille", 0, "", "");
+        row("mare, maris n.", "dives, divitis", 5, "", "");
+    }
+
+    void agreement() {
+        QFETCH(QString, noun);
+        QFETCH(QString, adjective);
+        QFETCH(int, caseNumber);
+        QFETCH(QString, question);
+        QFETCH(QString, answer);
+        const TVocabularyEntry nounEntry = ReadVocabularyLine(noun.toStdString());
+        const TVocabularyEntry adjectiveEntry = ReadVocabularyLine(adjective.toStdString());
+        const auto pair =
+            AgreementQuestion(nounEntry, static_cast<std::size_t>(caseNumber), adjectiveEntry);
+        QCOMPARE(pair.has_value(), !question.isEmpty());
+        if (!pair) {
+            return;
+        }
+        QCOMPARE(Q(pair->QuestionText), question);
+        QCOMPARE(Q(pair->CorrectAnswer), answer);
+        const QStringList words = answer.split(u' ');
+        QCOMPARE(Q(pair->AlsoRight), words[1] + u' ' + words[0]);
+        // The run takes the adjective first only in the lenient check.
+        for (const bool lenient : {false, true}) {
+            TQuizQuestion asked;
+            asked.QuestionText = pair->QuestionText;
+            asked.CorrectAnswer = pair->CorrectAnswer;
+            asked.AlsoRight = pair->AlsoRight;
+            TQuizRun run;
+            std::vector<TQuizQuestion> questions;
+            questions.push_back(asked);
+            QVERIFY(run.StartWith(std::move(questions), lenient));
+            QCOMPARE(run.CheckAnswer((words[1] + u' ' + words[0]).toStdString()), lenient);
+        }
+    }
+
+    void comparisonQuestions_data() {
+        QTest::addColumn<QString>("adjective");
+        // "question -> answer" each.
+        QTest::addColumn<QStringList>("asked");
+        QTest::newRow("acer") << "acer, acris, acre"
+                              << QStringList{"Komparativ von acer? -> acrior",
+                                             "Superlativ von acer? -> acerrimus",
+                                             "Adverb von acer? -> acriter"};
+        QTest::newRow("multus") << "multus, -a, -um"
+                                << QStringList{"Komparativ von multus? -> plus",
+                                               "Superlativ von multus? -> plurimus",
+                                               "Adverb von multus? -> multum"};
+        QTest::newRow("ingens") << "ingens, ingentis"
+                                << QStringList{"Komparativ von ingens? -> ingentior",
+                                               "Adverb von ingens? -> ingenter"};
+        QTest::newRow("solus") << "solus, sola, solum" << QStringList();
+    }
+
+    void comparisonQuestions() {
+        QFETCH(QString, adjective);
+        QFETCH(QStringList, asked);
+        QStringList made;
+        for (const TAdjectiveQuestion& q :
+             ComparisonQuestions(ReadVocabularyLine(adjective.toStdString()))) {
+            made << Q(q.QuestionText) + " -> " + Q(q.CorrectAnswer);
+        }
+        QCOMPARE(made, asked);
     }
 
     void wordRunsRepeatNothing_data() {
