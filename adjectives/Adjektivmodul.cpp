@@ -59,7 +59,9 @@ void TAdjektivmodul::VokabelButtonClick() {
 }
 
 void TAdjektivmodul::StufeChanged() {
-    if (Adjective && Windows.AusgabeAdjektiv->Shown().Comparison) {
+    // Only while the table shows the adjective: a pronoun stays.
+    const TAusgabeAdjektiv& output = *Windows.AusgabeAdjektiv;
+    if (Adjective && output.isVisible() && output.Shown().Comparison) {
         ShowAdjective();
     }
 }

@@ -38,7 +38,7 @@ public:
     void VokabelButtonClick();
     // Shows the pronoun of `Pronomen`'s row `index`.
     void PronomenChosen(int index);
-    // Shows the adjective shown last in the degree of `Stufe`.
+    // Shows the adjective of the table in the degree of `Stufe`.
     void StufeChanged();
 
 protected:

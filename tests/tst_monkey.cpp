@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -112,6 +113,10 @@ const TShowRule ShowRules[] = {
     {"TMainWindowForm", "Inhalt1", {"HelpViewer"}},
     {"TMainWindowForm", "HilfezurHilfe1", {"HelpViewer"}},
     {"TMainWindowForm", "Info1", {"TAboutBox"}},
+    {"TMainWindowForm", "ToolButton14", {"TAdjektivmodul"}},
+    {"TMainWindowForm", "AdjektiveundPronomen1", {"TAdjektivmodul"}},
+    {"TAdjektivmodul", "VokabelButton", {"TAusgabeAdjektiv"}},
+    {"TAdjektivmodul", "Pronomen", {"TAusgabeAdjektiv"}},
     {"TVerbmodul", "Button1", {"TAusgabeAktiv", "TAusgabePassiv"}},
     {"TVerbmodul", "VokabelButton", {"TAusgabeAktiv", "TAusgabePassiv"}},
     {"TVerbmodul", "WeitereFormen", {"TNominalformen"}},
@@ -129,7 +134,7 @@ const TShowRule ShowRules[] = {
      {"TQuizcontrol", "TFrageform", "TNounQuizControl", "TFrageform2"}},
 };
 
-// The program's eighteen windows, in the order of their creation. The two
+// The program's twenty windows, in the order of their creation. The two
 // list windows share their object name; the walk tells them apart by the
 // quiz they serve.
 const char* const WindowNames[] = {
@@ -137,7 +142,7 @@ const char* const WindowNames[] = {
     "TVerbmodul",       "TAusgabePassiv",      "TAusgabeAktiv",       "TFrageform",
     "TQuizcontrol",     "TAusgabeDeklination", "TAuswertungsForm",    "TQuizEinstellungen",
     "TNounQuizControl", "TFrageform2",         "TWortliste (Verben)", "TWortliste (Substantive)",
-    "TFragenliste",     "TNominalformen"};
+    "TFragenliste",     "TNominalformen",      "TAdjektivmodul",      "TAusgabeAdjektiv"};
 
 // The name the walk knows a window by: its object name, and for a list
 // window also its quiz.
@@ -846,6 +851,17 @@ QString TMonkey::Step() {
 
 QString TMonkey::ClickRandomButton() {
     QWidget* window = RandomVisibleWindow();
+    // The combo boxes of the adjective window: a degree or a pronoun.
+    const QList<QComboBox*> combos = window->findChildren<QComboBox*>();
+    if (!combos.isEmpty() && Chance(40)) {
+        QComboBox* combo = combos[Pick(static_cast<int>(combos.size()))];
+        const int index = Pick(combo->count());
+        Allow(NameOf(window), combo->objectName());
+        combo->setCurrentIndex(index);
+        Q_EMIT combo->activated(index);
+        return "choose " + window->objectName() + "/" + combo->objectName() + " " +
+               combo->itemText(index);
+    }
     std::vector<QAbstractButton*> buttons;
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         // Every window is a child of the main window: only the window's own.
@@ -1054,9 +1070,10 @@ QString TMonkey::CloseRandomWindow() {
 
 QString TMonkey::ReopenRandomWindow() {
     static const char* const Openable[] = {
-        "TVerbmodul",   "TNomenmodulform",  "TVerbenQuiz",      "TQuizEinstellungen",
-        "TAboutBox",    "HelpViewer",       "TAusgabeAktiv",    "TAusgabeDeklination",
-        "TQuizcontrol", "TNounQuizControl", "TAuswertungsForm", "TNominalformen",
+        "TVerbmodul",     "TNomenmodulform",  "TVerbenQuiz",      "TQuizEinstellungen",
+        "TAboutBox",      "HelpViewer",       "TAusgabeAktiv",    "TAusgabeDeklination",
+        "TQuizcontrol",   "TNounQuizControl", "TAuswertungsForm", "TNominalformen",
+        "TAdjektivmodul", "TAusgabeAdjektiv",
     };
     const QString target =
         QString::fromLatin1(Openable[Pick(static_cast<int>(std::size(Openable)))]);
@@ -1073,6 +1090,15 @@ QString TMonkey::ReopenRandomWindow() {
         Chance(50) ? menuItem("SubstantivQuiz1") : toolButton("ToolButton13");
     } else if (target == "TAboutBox") {
         Chance(50) ? menuItem("Info1") : toolButton("ToolButton10");
+    } else if (target == "TAdjektivmodul") {
+        Chance(50) ? menuItem("AdjektiveundPronomen1") : toolButton("ToolButton14");
+    } else if (target == "TAusgabeAdjektiv") {
+        toolButton("ToolButton14");
+        auto* line = Ctl<QLineEdit>("TAdjektivmodul", "Vokabel");
+        Type(line,
+             Chance(50) ? QStringLiteral("acer, acris, acre") : QStringLiteral("felix, felicis"),
+             true);
+        Click(Ctl<QPushButton>("TAdjektivmodul", "VokabelButton"));
     } else if (target == "HelpViewer") {
         Key(RandomVisibleWindow(), Qt::Key_F1);
     } else if (target == "TAusgabeAktiv") {
@@ -1970,7 +1996,7 @@ void TestMonkey::walk() {
     // walk than about the program: every window, both quizzes run and
     // evaluated.
     if (steps >= 1000) {
-        QCOMPARE(seen.WindowsSeen.size(), std::size_t{19});
+        QCOMPARE(seen.WindowsSeen.size(), std::size_t{21});
         QVERIFY(seen.RunsStarted >= 2);
         QVERIFY(seen.WordRuns >= 2);
         QVERIFY(seen.Evaluations >= 2);
