@@ -4,7 +4,8 @@
 // refused line has a message and an accepted one none; no stem is longer
 // than the line and none keeps a length mark; an accepted verb gives every
 // finite form of its tables, an accepted noun all ten forms, without one of
-// the engines' stand-in answers.
+// the engines' stand-in answers, an accepted adjective 30 forms in every
+// degree, each of plain letters (blanks in "magis idoneus") or "—".
 
 #include "FuzzChecks.h"
 #include "grammar/LatNomen.h"
@@ -117,6 +118,25 @@ void CheckNoun(const TVocabularyEntry& entry, std::string_view line) {
     }
 }
 
+void CheckAdjective(const TVocabularyEntry& entry, std::string_view line) {
+    CheckWord(entry.Adjective.Stem, "adjective stem", line);
+    for (const TDegree degree : {TDegree::Positive, TDegree::Comparative, TDegree::Superlative}) {
+        for (const std::string& form : AdjectiveCells(entry.Adjective, degree)) {
+            const auto where = [&] {
+                std::fprintf(stderr, "  AdjectiveCells(degree %u)\n", unsigned(degree));
+                PrintEscaped("line", line);
+                PrintEscaped("form", form);
+            };
+            bool letters = !form.empty() && form.front() != ' ';
+            for (const char c : form) {
+                letters = letters && (c == ' ' || IsAsciiLetters(std::string_view(&c, 1)));
+            }
+            Require(form == NoForm || letters, "adjective form of something else than letters",
+                    where);
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -137,6 +157,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckVerb(entry, line);
     } else if (entry.Kind == TVocabularyKind::Noun) {
         CheckNoun(entry, line);
+    } else if (entry.Kind == TVocabularyKind::Adjective) {
+        CheckAdjective(entry, line);
     }
     return 0;
 }
