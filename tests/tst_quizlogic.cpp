@@ -1037,6 +1037,11 @@ private Q_SLOTS:
         // Of a noun used only in the plural: genitive to ablative plural.
         QTest::newRow("one plural-only noun")
             << "noun" << QStringList{"castra, castrorum n. Pl.: Lager"} << 12 << 4;
+        // Nine pairs, then comparative, superlative and adverb.
+        QTest::newRow("noun with adjective")
+            << "noun+adjective" << QStringList{"urbs, urbis f.", "magnus, -a, -um"} << 24 << 12;
+        QTest::newRow("basic nouns with adjectives")
+            << "noun+adjective" << QStringList() << 99 << -1;
     }
 
     void wordRunsRepeatNothing() {
@@ -1055,7 +1060,11 @@ private Q_SLOTS:
         } else {
             TNounQuizChoices choices;
             choices.Groups.fill(true);
-            TNounWordQuestions questions(lines.isEmpty() ? BasicNounEntries() : own, choices);
+            // Pairs with adjectives, and their comparison, are asked alike.
+            const bool adjectives = quiz == "noun+adjective";
+            choices.WithAdjective = choices.Comparison = adjectives;
+            const auto& basic = adjectives ? BasicNounAndAdjectiveEntries() : BasicNounEntries();
+            TNounWordQuestions questions(lines.isEmpty() ? basic : own, choices);
             questionCount = questions.QuestionCount();
             drawn = Drawn(questions, count);
         }
@@ -1173,6 +1182,12 @@ private Q_SLOTS:
             << "urbs, urbis f.\nmare, maris n.\nesse, sum, fui" << false << 2
             << "2 Zeilen verwendbar.\nZeile 3 (esse, sum, fui): Das ist ein Verb; diese "
                "Liste ist für Substantive.";
+        QTest::newRow("adjective in the noun list, not in the verb list")
+            << "urbs, urbis f.\nācer, ācris, ācre: scharf" << false << 2 << "2 Zeilen verwendbar.";
+        QTest::newRow("adjective in the verb list")
+            << "fortis, forte" << true << 0
+            << "0 Zeilen verwendbar.\nZeile 1 (fortis, forte): Das ist ein Adjektiv; diese "
+               "Liste ist für Verben.";
     }
 
     void ownListHint() {
