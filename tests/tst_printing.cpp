@@ -4,6 +4,7 @@
 // tables hold every form, the worksheet every question and then, from a new
 // page on, every answer in the same order, the evaluation its numbers.
 
+#include "adjectives/AusgabeAdjektiv.h"
 #include "app/Program.h"
 #include "nouns/Ausgabe3.h"
 #include "quiz/Auswertung.h"
@@ -18,6 +19,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
@@ -183,6 +185,10 @@ void TestPrinting::sheetPdf_data() {
     QTest::newRow("declension table, plural only")
         << "plural noun" << 0 << "Genitiv\t—"
         << "Deklination:" << QStringList{"Singular", "Plural"} << "castris";
+    QTest::newRow("adjective table") << "adjective" << 0 << "Ablativ\tacri\tacri\tacri"
+                                     << "Formen" << QStringList{"Singular", "Plural"} << "acrium";
+    QTest::newRow("pronoun table") << "pronoun" << 0 << "Genitiv\thuius\thuius\thuius"
+                                   << "Formen" << QStringList{"Singular", "Plural"} << "hanc";
     QTest::newRow("verb worksheet of 99 questions")
         << "verb worksheet" << 99 << QString() << "Lateinische" << QStringList{"Lösungen"}
         << "Name:";
@@ -300,6 +306,38 @@ void TestPrinting::sheetPdf() {
                 << "castris"
                 << "castra"
                 << "castris";
+    } else if (sheet == QLatin1String("adjective")) {
+        Type("TAdjektivmodul", "Vokabel", "ācer, ācris, ācre: scharf");
+        Control<QPushButton>("TAdjektivmodul", "VokabelButton")->click();
+        html = AdjectiveSheetHtml(windows.AusgabeAdjektiv->Shown());
+        inOrder << "Formen des Adjektivs: ācer, ācris, ācre – scharf"
+                << "maskulin"
+                << "acer"
+                << "acris"
+                << "acre"
+                << "Plural"
+                << "acres"
+                << "acrium"
+                << "Komparativ"
+                << "acrior, acrius"
+                << "Superlativ"
+                << "acerrimus, -a, -um"
+                << "Adverb"
+                << "acriter";
+    } else if (sheet == QLatin1String("pronoun")) {
+        testing::Window(QStringLiteral("TAdjektivmodul"));
+        auto* pronouns = Control<QComboBox>("TAdjektivmodul", "Pronomen");
+        Q_EMIT pronouns->activated(pronouns->findText(QStringLiteral("hic, haec, hoc")));
+        html = AdjectiveSheetHtml(windows.AusgabeAdjektiv->Shown());
+        inOrder << "Formen des Pronomens: hic, haec, hoc – Demonstrativpronomen"
+                << "hic"
+                << "haec"
+                << "hoc"
+                << "huius"
+                << "hanc"
+                << "hae"
+                << "harum";
+        absent << "Komparativ";
     } else {
         const bool verbs = sheet == QLatin1String("verb worksheet");
         if (verbs) {
@@ -356,11 +394,12 @@ void TestPrinting::sheetPdf() {
     }
 
     if (!copied.isEmpty()) {
-        QWidget* table = sheet.startsWith(QLatin1String("verb"))
-                             ? static_cast<QWidget*>(windows.AusgabeAktiv)
-                         : sheet == QLatin1String("nominal forms")
-                             ? static_cast<QWidget*>(windows.Nominalformen)
-                             : static_cast<QWidget*>(windows.AusgabeDeklination);
+        QWidget* table =
+            sheet.startsWith(QLatin1String("verb"))   ? static_cast<QWidget*>(windows.AusgabeAktiv)
+            : sheet == QLatin1String("nominal forms") ? static_cast<QWidget*>(windows.Nominalformen)
+            : sheet == QLatin1String("adjective") || sheet == QLatin1String("pronoun")
+                ? static_cast<QWidget*>(windows.AusgabeAdjektiv)
+                : static_cast<QWidget*>(windows.AusgabeDeklination);
         table->findChild<QAction*>(QStringLiteral("CopyAction"))->trigger();
         const QMimeData* data = QApplication::clipboard()->mimeData();
         QVERIFY(data->hasHtml());
