@@ -61,6 +61,8 @@ private Q_SLOTS:
     void pronounTable_data();
     void pronounTable();
     void copyAndClose();
+    void otherWindowsNameThisOne_data();
+    void otherWindowsNameThisOne();
 
 private:
     std::unique_ptr<Program> App;
@@ -175,6 +177,27 @@ void TestAdjectiveWindows::copyAndClose() {
     QVERIFY(text.contains(QStringLiteral("Adverb\tfeliciter")));
     Window(Input)->close();
     QVERIFY(!Window(Output)->isVisible());
+}
+
+// An adjective line typed into the noun or verb window names this window.
+void TestAdjectiveWindows::otherWindowsNameThisOne_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("noun window") << "TNomenmodulform"
+                                 << "bonus, bona, bonum: gut";
+    QTest::newRow("verb window") << "TVerbmodul"
+                                 << "fēlīx, fēlīcis";
+}
+
+void TestAdjectiveWindows::otherWindowsNameThisOne() {
+    QFETCH(QString, window);
+    QFETCH(QString, line);
+    Window(window)->show();
+    Control<QLineEdit>(window, "Vokabel")->setText(line);
+    Control<QPushButton>(window, "VokabelButton")->click();
+    const QString hint = Control<QLabel>(window, "VokabelHinweis")->text();
+    QVERIFY2(hint.contains(QStringLiteral("„Adjektive und Pronomen“")), qPrintable(hint));
+    Window(window)->close();
 }
 
 QTEST_MAIN(TestAdjectiveWindows)
