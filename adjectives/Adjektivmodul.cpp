@@ -10,6 +10,8 @@
 
 #include <QCloseEvent>
 
+#include <algorithm>
+
 namespace sermora {
 
 namespace {
@@ -75,8 +77,9 @@ void TAdjektivmodul::ShowAdjective() {
         table.Title += QStringLiteral(" (") + Form->Stufe->currentText() + QStringLiteral(")");
     }
     table.Word = QString::fromStdString(Adjective->Headword);
-    table.Cells = AdjectiveCells(Adjective->Adjective, degree);
-    table.Comparison = ComparisonOf(Adjective->Adjective);
+    TAdjectiveForms forms = AdjectiveFormsOf(Adjective->Adjective, degree);
+    table.Cells = std::move(forms.Cells);
+    table.Comparison = std::move(forms.Comparison);
     Windows.AusgabeAdjektiv->ShowTable(table);
     ShowTableWindow();
 }

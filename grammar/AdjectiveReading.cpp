@@ -91,18 +91,14 @@ std::string StemForEnding(std::string_view masculine, std::string_view ending) {
     return keeps ? std::string(masculine) : std::string(Chopped(masculine, 2)) + "r";
 }
 
-// The ending of a part written as an ending ("-a") or as one alone ("a").
-std::string EndingOf(const TPart& part, std::string_view stem) {
+// Whether the part is the form `stem` + `ending`: written out (pulchra),
+// or as its end after a dash or alone ("-a", "a", "-ra", "-chra", "-cris").
+bool EndsAs(const TPart& part, std::string_view stem, std::string_view ending) {
+    const std::string form = std::string(stem).append(ending);
     if (part.Ending || !part.Word.starts_with(stem) || part.Word.size() == stem.size()) {
-        std::string ending = part.Word;
-        if (ending.starts_with("er") && stem.ends_with("er")) {
-            ending.erase(0, 2);
-        } else if (ending.starts_with("r") && stem.ends_with("r")) {
-            ending.erase(0, 1);
-        }
-        return ending;
+        return part.Word.size() >= ending.size() && form.ends_with(part.Word);
     }
-    return part.Word.substr(stem.size());
+    return part.Word == form;
 }
 
 bool MasculineFits(std::string_view m, std::string_view stem) {
@@ -114,12 +110,12 @@ bool MasculineFits(std::string_view m, std::string_view stem) {
 std::optional<TVocabularyEntry> ThreeAO(const TPart& m, const TPart& f, const TPart& n) {
     const std::string stem = f.Ending || f.Word.size() <= 3 ? StemForEnding(m.Word, f.Word)
                                                             : std::string(Chopped(f.Word, 1));
-    if (!MasculineFits(m.Word, stem) || EndingOf(f, stem) != "a") {
+    if (!MasculineFits(m.Word, stem) || !EndsAs(f, stem, "a")) {
         return std::nullopt;
     }
-    const std::string neuterEnding = EndingOf(n, stem);
-    const bool alius = m.Word == "alius" && neuterEnding == "ud";
-    if (neuterEnding != "um" && !alius) {
+    // alius, alia, aliud.
+    const std::string neuterEnding = m.Word == "alius" ? "ud" : "um";
+    if (!EndsAs(n, stem, neuterEnding)) {
         return std::nullopt;
     }
     return Adjective(AOKind(m.Word), m.Word, stem + "a", stem + neuterEnding, stem);
@@ -133,7 +129,7 @@ std::optional<TVocabularyEntry> ThreeThird(const TPart& m, const TPart& f, const
     std::string stem = f.Word.ends_with("is") && !f.Ending && f.Word.size() > 3
                            ? std::string(Chopped(f.Word, 2))
                            : (m.Word == "celer" ? m.Word : std::string(Chopped(m.Word, 2)) + "r");
-    if (!MasculineFits(m.Word, stem) || EndingOf(f, stem) != "is" || EndingOf(n, stem) != "e") {
+    if (!MasculineFits(m.Word, stem) || !EndsAs(f, stem, "is") || !EndsAs(n, stem, "e")) {
         return std::nullopt;
     }
     return Adjective(TAdjectiveKind::ThirdThree, m.Word, stem + "is", stem + "e", stem);
@@ -145,7 +141,7 @@ std::optional<TVocabularyEntry> TwoThird(const TPart& m, const TPart& n) {
         return std::nullopt;
     }
     const std::string stem(Chopped(m.Word, 2));
-    if (EndingOf(n, stem) != "e") {
+    if (!EndsAs(n, stem, "e")) {
         return std::nullopt;
     }
     return Adjective(TAdjectiveKind::ThirdTwo, m.Word, m.Word, stem + "e", stem);

@@ -2,7 +2,6 @@
 #include "grammar/LatAdjective.h"
 
 #include <algorithm>
-#include <optional>
 
 // How the forms are built
 // -----------------------
@@ -307,6 +306,10 @@ TComparison ComparisonOf(const TAdjective& a) {
         c.AdverbSuperlative = irregular->AdverbSuperlative;
     }
     return c;
+}
+
+TAdjectiveForms AdjectiveFormsOf(const TAdjective& adjective, TDegree degree) {
+    return {AdjectiveCells(adjective, degree), ComparisonOf(adjective)};
 }
 
 } // namespace sermora

@@ -72,6 +72,14 @@ std::string AdjectiveForm(const TAdjective& adjective, TDegree degree, TNounGend
 
 TComparison ComparisonOf(const TAdjective& adjective);
 
+// Everything a table of the adjective shows: the 30 cells of the degree and
+// the comparison below them.
+struct TAdjectiveForms {
+    TGenderCells Cells;
+    TComparison Comparison;
+};
+TAdjectiveForms AdjectiveFormsOf(const TAdjective& adjective, TDegree degree);
+
 // Whether the adjective has the degree at all (solus, meus have no
 // comparative).
 bool HasDegree(const TAdjective& adjective, TDegree degree);

@@ -77,6 +77,8 @@ void TestAdjectives::adjectives_data() {
     row("pulcher, pulchra, pulchrum",
         "P:m1=pulcher; P:m2=pulchri; K:m1=pulchrior; S:m1=pulcherrimus; Adverb=pulchre");
     row("niger, -ra, -rum", "P:f3=nigrae; S:m1=nigerrimus");
+    row("pulcher, -chra, -chrum", "P:f1=pulchra; P:n1=pulchrum; P:m2=pulchri");
+    row("ācer, -cris, -cre", "P:f1=acris; P:n4=acre");
     row("ācer, ācris, ācre: scharf",
         "P:m1=acer; P:f1=acris; P:n1=acre; P:m5=acri; P:m7=acrium; P:n6=acria; "
         "Komparativ=acrior, acrius; Superlativ=acerrimus, -a, -um; Adverb=acriter; "
@@ -144,6 +146,8 @@ void TestAdjectives::notAdjectives_data() {
         << QByteArray("felix, felicis f.") << int(TVocabularyKind::Noun);
     QTest::newRow("two nominatives only") << QByteArray("bonus, bona") << refused;
     QTest::newRow("endings that do not fit") << QByteArray("bonus, -is, -e") << refused;
+    QTest::newRow("forms of another word") << QByteArray("bonus, mala, malum") << refused;
+    QTest::newRow("alius with -um") << QByteArray("alius, alia, alium") << refused;
     QTest::newRow("verb") << QByteArray("laudare, laudo, laudavi") << int(TVocabularyKind::Verb);
     QTest::newRow("i-stem neuter") << QByteArray("mare, maris n.") << int(TVocabularyKind::Noun);
 }
