@@ -59,7 +59,8 @@ void TWortliste::BuildList() {
         ListKind == TVocabularyKind::Verb
             ? QStringLiteral("laudare, laudo, laudavi, laudatum: loben\n"
                              "monēre, moneō, monuī, monitum: mahnen")
-            : QStringLiteral("urbs, urbis f.: Stadt\nmare, maris n.: Meer"));
+            : QStringLiteral("urbs, urbis f.: Stadt\nmare, maris n.: Meer\n"
+                             "magnus, -a, -um: groß"));
     connect(Form->Vokabeln, &QPlainTextEdit::textChanged, this, &TWortliste::ReadLines);
     connect(Form->DateiLaden, &QPushButton::clicked, this, &TWortliste::LoadButtonClick);
 }
