@@ -52,7 +52,15 @@ constexpr TIrregular Irregulars[] = {
     {"omnis", "", "", None, None, None},
     {"cunctus", "", "", None, None, None},
     {"princeps", "", "", None, None, None},
+    {"absens", "", "", None, None, None},
+    {"concors", "concordi", "concordissim", "concorditer", "concordius", "concordissime"},
 };
+
+// Adjectives that school grammars give without comparison; their adverb, if
+// any, is regular (pariter, dupliciter).
+constexpr std::string_view WithoutComparison[] = {"par",     "impar",  "dispar", "duplex",
+                                                  "supplex", "expers", "inops",  "particeps",
+                                                  "compos",  "sospes", "caelebs"};
 
 // The six in -ilis whose superlative is -illimus.
 constexpr std::string_view IllimusAdjectives[] = {"facilis",    "difficilis", "similis",
@@ -163,7 +171,8 @@ bool IsThird(TAdjectiveKind kind) {
 }
 
 bool Compares(const TAdjective& a) {
-    return a.Kind != TAdjectiveKind::Pronominal && a.Kind != TAdjectiveKind::Possessive;
+    return a.Kind != TAdjectiveKind::Pronominal && a.Kind != TAdjectiveKind::Possessive &&
+           !Listed(WithoutComparison, a.Masculine);
 }
 
 // idoneus, dubius: compared with magis and maxime (antiquus is not).
@@ -210,7 +219,12 @@ TGenderCells WithWord(std::string_view word, const TGenderCells& positive) {
 }
 
 std::string RegularAdverb(const TAdjective& a) {
-    if (!Compares(a) || a.Kind == TAdjectiveKind::ThirdConsonant) {
+    // Pronominal adjectives, possessives, the consonant stems and those in
+    // -rs (iners, expers) form none by rule.
+    const bool none = a.Kind == TAdjectiveKind::Pronominal ||
+                      a.Kind == TAdjectiveKind::Possessive ||
+                      a.Kind == TAdjectiveKind::ThirdConsonant || a.Masculine.ends_with("rs");
+    if (none) {
         return std::string(NoForm);
     }
     if (!IsThird(a.Kind)) {

@@ -119,6 +119,10 @@ void TestAdjectives::adjectives_data() {
     row("idoneus, -a, -um", "K:m1=magis idoneus; Superlativ=maxime idoneus");
     row("antiquus, -a, -um", "K:m1=antiquior");
     row("omnis, omne", "P:m7=omnium; Komparativ=—; Adverb=—");
+    row("par, paris", "P:m5=pari; P:n6=paria; Komparativ=—; Adverb=pariter; AdverbKomparativ=—");
+    row("particeps, participis", "P:m5=participe; K:m1=—; Adverb=—");
+    row("concors, concordis", "P:m7=concordium; Adverb=concorditer");
+    row("iners, inertis", "K:m1=inertior; Adverb=—");
 }
 
 void TestAdjectives::adjectives() {
