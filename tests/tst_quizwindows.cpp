@@ -1552,6 +1552,11 @@ private Q_SLOTS:
         QTest::newRow("nouns") << "noun"
                                << QStringList{"mare, maris n.", "urbs, urbis f.", "rosa, rosae f."}
                                << QStringList{"i", "m"} << QStringList{"mare", "urbs"} << 18;
+        // Nine pairs with the adjective, its comparative, superlative, adverb.
+        QTest::newRow("noun with adjective, comparison")
+            << "noun" << QStringList{"urbs, urbis f.", "magnus, -a, -um: groß"}
+            << QStringList{"m", "MitAdjektiv", "Steigerung"} << QStringList{"magnus", "urbs magna"}
+            << 12;
     }
 
     void ownListRuns() {
