@@ -292,14 +292,14 @@ TComparison ComparisonOf(const TAdjective& a) {
     const std::size_t n1 = CellIndex(genderNeuter, 1);
     if (a.Masculine == "multus") {
         c.Comparative = "plus, pluris (Pl. plures, plura)";
+    } else if (ComparesWithMagis(a)) {
+        c.Comparative = comparative[m1] + ", -a, -um";
     } else if (HasDegree(a, TDegree::Comparative)) {
         c.Comparative = comparative[m1] + ", " + comparative[n1];
     } else {
         c.Comparative = std::string(NoForm);
     }
-    if (ComparesWithMagis(a)) {
-        c.Superlative = superlative[m1];
-    } else if (HasDegree(a, TDegree::Superlative)) {
+    if (HasDegree(a, TDegree::Superlative)) {
         c.Superlative = superlative[m1] + ", -a, -um";
     } else {
         c.Superlative = std::string(NoForm);

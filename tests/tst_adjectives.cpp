@@ -116,7 +116,9 @@ void TestAdjectives::adjectives_data() {
     row("facilis, facile", "S:m1=facillimus; Adverb=facile; AdverbSuperlativ=facillime");
     row("similis, simile", "S:f1=simillima");
     row("humilis, humile", "S:m1=humillimus");
-    row("idoneus, -a, -um", "K:m1=magis idoneus; Superlativ=maxime idoneus");
+    row("idoneus, -a, -um", "K:m1=magis idoneus; K:f2=magis idoneae; "
+                            "Komparativ=magis idoneus, -a, -um; "
+                            "Superlativ=maxime idoneus, -a, -um; AdverbKomparativ=magis idonee");
     row("antiquus, -a, -um", "K:m1=antiquior");
     row("omnis, omne", "P:m7=omnium; Komparativ=—; Adverb=—");
     row("par, paris", "P:m5=pari; P:n6=paria; Komparativ=—; Adverb=pariter; AdverbKomparativ=—");
