@@ -99,6 +99,9 @@ void TestAdjectiveWindows::controls() {
     QCOMPARE(Combo("Stufe")->count(), 3);
     QCOMPARE(Combo("Stufe")->itemText(2), QStringLiteral("Superlativ"));
     QCOMPARE(Combo("Pronomen")->itemText(3), QStringLiteral("is, ea, id"));
+    // Their help topics: sermora.context.26 and .27 of the help.
+    QCOMPARE(Window(Input)->property("helpContext").toInt(), 26);
+    QCOMPARE(Window(Output)->property("helpContext").toInt(), 27);
 }
 
 void TestAdjectiveWindows::adjectiveTable_data() {
