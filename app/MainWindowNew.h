@@ -50,6 +50,7 @@ public Q_SLOTS:
     void StartNounmodul();
     void ShowVerbenQuiz();
     void StartNounQuiz();
+    void ShowFormBestimmen();
     void ShowInfo();
     void Index1Click();
     void Inhalt1Click();

@@ -460,7 +460,7 @@ void TestVocabulary::basicVerbs_data() {
         "conservare necare vulnerare intrare appellare monstrare demonstrare mutare optare "
         "putare imperare negare donare educare aedificare vastare temptare celebrare postulare "
         "sperare iudicare vitare creare occupare curare delectare accusare damnare dare iuvare "
-        "adiuvare lavare vetare domare secare");
+        "adiuvare lavare vetare domare secare oppugnare");
     row("a-conjugation, intransitive", cjA, false, true,
         "pugnare laborare properare errare cenare ambulare navigare regnare stare sonare", Ordinary,
         1);
