@@ -239,7 +239,11 @@ std::unique_ptr<TQuizQuestion> TVerbWordQuestions::Next(TQuizQuestion* prev, TRa
     if (QuestionCount() == 0) {
         return nullptr;
     }
-    const std::size_t number = Draws.Next(random);
+    return Question(Draws.Next(random), prev);
+}
+
+std::unique_ptr<TQuizQuestion> TVerbWordQuestions::Question(std::size_t number,
+                                                            TQuizQuestion* prev) const {
     const std::size_t word = WordOf(Ends, number);
     const std::size_t within = number - (word == 0 ? 0 : Ends[word - 1]);
     const TVocabularyEntry& entry = *Words[word];
@@ -295,7 +299,11 @@ std::unique_ptr<TQuizQuestion> TNounWordQuestions::Next(TQuizQuestion* prev, TRa
     if (QuestionCount() == 0) {
         return nullptr;
     }
-    const std::size_t number = Draws.Next(random);
+    return Question(Draws.Next(random), prev);
+}
+
+std::unique_ptr<TQuizQuestion> TNounWordQuestions::Question(std::size_t number,
+                                                            TQuizQuestion* prev) const {
     const std::size_t word = WordOf(Ends, number);
     const TVocabularyEntry& entry = *Words[word];
     const std::size_t within = number - (word == 0 ? 0 : Ends[word - 1]);

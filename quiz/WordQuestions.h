@@ -76,6 +76,8 @@ public:
 
     // The next question, with Prev set; null when nothing can be asked.
     std::unique_ptr<TQuizQuestion> Next(TQuizQuestion* prev, TRandom& random);
+    // Question `number` (below QuestionCount()) of the list, with Prev set.
+    std::unique_ptr<TQuizQuestion> Question(std::size_t number, TQuizQuestion* prev) const;
 
 private:
     struct TCell {
@@ -104,6 +106,7 @@ public:
     std::size_t QuestionCount() const { return Draws.Count(); }
     std::string Shortage() const;
     std::unique_ptr<TQuizQuestion> Next(TQuizQuestion* prev, TRandom& random);
+    std::unique_ptr<TQuizQuestion> Question(std::size_t number, TQuizQuestion* prev) const;
 
 private:
     std::size_t NounCount = 0;

@@ -351,11 +351,11 @@ private Q_SLOTS:
             int HelpContext;
             QPoint Start;
         };
-        // The settings windows grew by the word choice and the worksheet
-        // button, the evaluation by its row of print buttons.
+        // The settings windows grew by the word choice, the worksheet
+        // button and the task, the evaluation by its row of print buttons.
         const TFrame frames[] = {
-            {"TVerbenQuiz", "Verben-Quiz Einstellungen", {433, 508}, 32, {}},
-            {"TQuizEinstellungen", "Substantiv-Quiz Einstellungen", {432, 304}, 34, {293, 72}},
+            {"TVerbenQuiz", "Verben-Quiz Einstellungen", {433, 556}, 32, {}},
+            {"TQuizEinstellungen", "Substantiv-Quiz Einstellungen", {432, 352}, 34, {293, 72}},
             {"TAuswertungsForm", "Auswertung", {225, 296}, 35, {}},
             {"TFrageform", "Frage:", {339, 133}, 33, {}},
             {"TFrageform2", "Frage:", {339, 133}, 33, {-2, -2}},
