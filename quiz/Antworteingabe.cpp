@@ -221,6 +221,7 @@ void TQuestionWindow::SubmitButtonClick() {
     Form->NextButton->show();
     Form->NextButton->setFocus();
     ShowVerdict(Control().CheckAnswer());
+    Control().KeepClearOfQuestionWindow();
 }
 
 void TQuestionWindow::ShowVerdict(bool right) {

@@ -78,6 +78,9 @@ TAnswerVerdict CheckTaskAnswer(const TQuizQuestion& question, std::string_view g
                                bool lenient) {
     const std::string_view typed = TrimmedBlanks(given);
     for (const std::string_view right : Alternatives(question.CorrectAnswer)) {
+        if (right.empty()) {
+            continue;
+        }
         if (question.Task == TQuizTask::NameHeadword) {
             TAnswerVerdict verdict = CheckAnswerText(typed, right, lenient);
             if (verdict.Right) {

@@ -1318,7 +1318,6 @@ void TMonkey::AnswerQuestion(const TQuiz& quiz, int how) {
 // (how 0), or anything.
 void TMonkey::ChooseDetermination(QWidget* window, const TQuizQuestion& question, int how) {
     const QString first = QString::fromStdString(question.CorrectAnswer).section(" oder ", 0, 0);
-    const QStringList words = first.split(' ');
     for (QComboBox* box :
          window->findChild<QWidget*>("Bestimmungsfelder")->findChildren<QComboBox*>()) {
         if (!box->isVisible()) {
@@ -1326,7 +1325,7 @@ void TMonkey::ChooseDetermination(QWidget* window, const TQuizQuestion& question
         }
         int index = how == 0 ? -1 : Pick(box->count() + 1) - 1;
         for (int item = 0; how == 0 && item < box->count(); ++item) {
-            if (words.contains(box->itemText(item))) {
+            if ((' ' + first + ' ').contains(' ' + box->itemText(item) + ' ')) {
                 index = item;
             }
         }
