@@ -6,6 +6,7 @@
 #include "app/AboutWindow.h"
 #include "app/HelpViewer.h"
 #include "app/MenuImages.h"
+#include "determination/FormBestimmen.h"
 #include "grammar/Random.h"
 #include "nouns/Nomenmodul.h"
 #include "quiz/NomenQuiz.h"
@@ -61,8 +62,9 @@ constexpr TToolBarPlace ToolBarPlaces[] = {
     {"ToolButton7", 0, 2, "Substantivmodul starten...", &TMainWindowForm::StartNounmodul},
     {"ToolButton13", 0, 3, "Substantiv-Quit starten...", &TMainWindowForm::StartNounQuiz},
     {"ToolButton14", 0, 4, "Adjektive und Pronomen", &TMainWindowForm::StartAdjektivmodul},
+    {"ToolButton15", 0, 12, "Form bestimmen", &TMainWindowForm::ShowFormBestimmen},
     // The wide gap pushes the two help buttons to the right end.
-    {"ToolButton12", 122, -1, nullptr, nullptr},
+    {"ToolButton12", 99, -1, nullptr, nullptr},
     {"ToolButton9", 0, 10, nullptr, &TMainWindowForm::Inhalt1Click},
     {"ToolButton10", 0, 6, "Info anzeigen", &TMainWindowForm::ShowInfo},
 };
@@ -144,6 +146,7 @@ void TMainWindowForm::SetUpMenu() {
     connect(Form->SubstantivQuiz1, &QAction::triggered, this, &TMainWindowForm::StartNounQuiz);
     connect(Form->AdjektiveundPronomen1, &QAction::triggered, this,
             &TMainWindowForm::StartAdjektivmodul);
+    connect(Form->FormBestimmen1, &QAction::triggered, this, &TMainWindowForm::ShowFormBestimmen);
     connect(Form->Index1, &QAction::triggered, this, &TMainWindowForm::Index1Click);
     connect(Form->Inhalt1, &QAction::triggered, this, &TMainWindowForm::Inhalt1Click);
     connect(Form->HilfezurHilfe1, &QAction::triggered, this, &TMainWindowForm::HilfezurHilfe1Click);
@@ -286,6 +289,10 @@ void TMainWindowForm::ShowVerbenQuiz() {
 
 void TMainWindowForm::StartNounQuiz() {
     ShowModeless(Windows.QuizEinstellungen);
+}
+
+void TMainWindowForm::ShowFormBestimmen() {
+    ShowModeless(Windows.FormBestimmen);
 }
 
 void TMainWindowForm::ShowInfo() {

@@ -51,6 +51,7 @@ public Q_SLOTS:
     void StartAdjektivmodul();
     void ShowVerbenQuiz();
     void StartNounQuiz();
+    void ShowFormBestimmen();
     void ShowInfo();
     void Index1Click();
     void Inhalt1Click();

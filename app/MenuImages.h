@@ -12,7 +12,7 @@
 namespace sermora {
 
 // Number of places in the menu image list, 0 to 11.
-constexpr int MenuImageCount = 12;
+constexpr int MenuImageCount = 13;
 
 // Picture number `index` of the menu image list: 0 verb module, 1 verb
 // quiz, 2 noun module, 3 noun quiz, 6 About box, 7 quit, 8 help, 9 help

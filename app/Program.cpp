@@ -6,6 +6,7 @@
 #include "app/AboutWindow.h"
 #include "app/MainWindowNew.h"
 #include "app/MenuImages.h"
+#include "determination/FormBestimmen.h"
 #include "nouns/Ausgabe3.h"
 #include "nouns/Nomenmodul.h"
 #include "quiz/Antworteingabe.h"
@@ -107,6 +108,8 @@ Program::Program(std::uint32_t seed) : Random(seed), Windows(Random) {
     Windows.Nominalformen = Own(new TNominalformen(Windows));
     Windows.Adjektivmodul = Own(new TAdjektivmodul(Windows));
     Windows.AusgabeAdjektiv = Own(new TAusgabeAdjektiv);
+    Windows.FormBestimmen = Own(new TFormBestimmen(Windows));
+    Windows.KnownWords = [this] { return KnownWords(); };
 
     // Qt polishes every new widget at the first turn of the event loop
     // (style, fonts, style sheets); a hidden window is polished when it is
@@ -120,6 +123,20 @@ Program::Program(std::uint32_t seed) : Random(seed), Windows(Random) {
 }
 
 Program::~Program() = default;
+
+std::vector<TVocabularyEntry> Program::KnownWords() const {
+    std::vector<TVocabularyEntry> words;
+    for (const TWortliste* list : {Windows.VerbWortliste, Windows.NounWortliste}) {
+        words.insert(words.end(), list->Entries().begin(), list->Entries().end());
+    }
+    for (const TVocabularyEntry* shown :
+         {Windows.Verbmodul->ShownWord(), Windows.Nomenmodulform->ShownWord()}) {
+        if (shown != nullptr) {
+            words.push_back(*shown);
+        }
+    }
+    return words;
+}
 
 void Program::show() {
     MainWindow->show();

@@ -28,6 +28,9 @@ public:
     TRandom& random() { return Random; }
 
 private:
+    // The words of both quiz word lists and the ones the modules show.
+    std::vector<TVocabularyEntry> KnownWords() const;
+
     TRandom Random;
     TProgramWindows Windows;
     // Owns the main window; the About box is its child in Qt's sense and

@@ -28,6 +28,7 @@ constexpr std::string_view VerbLines[] = {
     "spectare, specto, spectavi, spectatum: betrachten, anschauen",
     "exspectare, exspecto, exspectavi, exspectatum: warten, erwarten",
     "expugnare, expugno, expugnavi, expugnatum: erobern",
+    "oppugnare, oppugno, oppugnavi, oppugnatum: angreifen, bestürmen",
     "liberare, libero, liberavi, liberatum: befreien",
     "laborare, laboro, laboravi, laboratum: arbeiten, sich anstrengen",
     "habitare, habito, habitavi, habitatum: wohnen, bewohnen",

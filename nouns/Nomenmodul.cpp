@@ -17,6 +17,19 @@ namespace sermora {
 
 namespace {
 
+// A noun typed into the fields, as the vocabulary reader would give it,
+// with the class the declension used.
+TVocabularyEntry TypedNounEntry(TNoun noun) {
+    TVocabularyEntry entry;
+    entry.Kind = TVocabularyKind::Noun;
+    entry.Nominative = GetNounForm(noun, 1);
+    entry.Genitive = GetNounForm(noun, 2);
+    entry.Headword = entry.Nominative;
+    entry.Gender = noun.Gender;
+    entry.DeclClass = noun.DeclClass;
+    return entry;
+}
+
 // A genitive needs a stem and an ending: with fewer characters than this
 // "Los geht's..." does nothing.
 constexpr std::size_t MinGenitiveChars = 2;
@@ -70,6 +83,7 @@ void TNomenmodulform::DeclineNounClick() {
     if (StillFilled()) {
         TNoun noun = NounOf(Filled->Entry);
         ShowForms(noun, Filled->Title);
+        ShownEntry = Filled->Entry;
         Vocabulary->ShowNote(Filled->Entry.Note);
         return;
     }
@@ -82,6 +96,7 @@ void TNomenmodulform::DeclineNounClick() {
     const TDeclClass declClass = DeclClassFor(CheckedClassButton(), gender);
     TNoun noun = CreateNoun(Form->NominativSing->text().toStdString(), genitive, gender, declClass);
     ShowForms(noun, QString());
+    ShownEntry = TypedNounEntry(noun);
 }
 
 void TNomenmodulform::ShowForms(TNoun& noun, const QString& title) {

@@ -52,6 +52,10 @@ public:
     // Its vocabulary line as the table names it ("urbs, urbis f. – Stadt");
     // empty for a noun typed into the fields.
     QString ShownLine() const { return ShownTitle; }
+    // The shown noun as a vocabulary entry, for the words other windows
+    // know: the line taken over, or one made of the typed fields; null
+    // before the first declension.
+    const TVocabularyEntry* ShownWord() const { return ShownEntry ? &*ShownEntry : nullptr; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -92,6 +96,7 @@ private:
     TVocabularyRow* Vocabulary = nullptr;
     std::optional<TFilled> Filled;
     std::optional<TNoun> Shown;
+    std::optional<TVocabularyEntry> ShownEntry;
     QString ShownTitle;
 };
 

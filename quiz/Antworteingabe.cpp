@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/Antworteingabe.h"
 
+#include "grammar/FormAnalysis.h"
 #include "quiz/QuizChain.h"
 #include "quiz/QuizPictures.h"
 #include "quiz/Quizkontrolle.h"
@@ -9,11 +10,15 @@
 #include "ui_Antworteingabe.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QShowEvent>
 
 #include <algorithm>
+#include <span>
+#include <string_view>
+#include <utility>
 
 namespace sermora {
 
@@ -34,9 +39,92 @@ bool TypesText(const QKeyEvent& key) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
 }
 
+void Fill(QComboBox& box, std::span<const std::string_view> names) {
+    for (std::size_t value = 1; value < names.size(); ++value) {
+        box.addItem(QString::fromUtf8(names[value].data(), qsizetype(names[value].size())));
+    }
+}
+
+// Where the boxes of a determination stand, in a grid of two rows.
+struct TBoxPlace {
+    int Column;
+    int Row;
+    int Width;
+};
+
 } // namespace
 
-TQuestionWindow::TQuestionWindow(QWidget* parent, TStartPosition start)
+void TQuestionWindow::SetUpBoxes(TAnswerBoxes kind) {
+    Form->Person->addItems({QStringLiteral("1."), QStringLiteral("2."), QStringLiteral("3.")});
+    Fill(*Form->Numerus, NumberNames());
+    Fill(*Form->Modus, MoodNames());
+    Fill(*Form->Tempus, TenseNames());
+    Fill(*Form->GenusVerbi, VoiceNames());
+    Fill(*Form->Kasus, CaseNames());
+    Fill(*Form->Genus, GenderNames());
+    // No caption stands beside the boxes: their hint names them.
+    for (QComboBox* box : Form->Bestimmungsfelder->findChildren<QComboBox*>()) {
+        box->setAccessibleName(box->toolTip());
+    }
+    std::vector<std::pair<QComboBox*, TBoxPlace>> places;
+    if (kind == TAnswerBoxes::Verb) {
+        places = {{Form->Person, {8, 0, 72}},
+                  {Form->Numerus, {84, 0, 90}},
+                  {Form->Modus, {178, 0, 100}},
+                  {Form->Tempus, {8, 1, 130}},
+                  {Form->GenusVerbi, {142, 1, 100}}};
+        Form->Kasus->hide();
+        Form->Genus->hide();
+    } else {
+        places = {{Form->Kasus, {8, 0, 100}}, {Form->Numerus, {112, 0, 90}}};
+        for (QComboBox* box :
+             {Form->Person, Form->Modus, Form->Tempus, Form->GenusVerbi, Form->Genus}) {
+            box->hide();
+        }
+    }
+    constexpr int rowHeight = 26;
+    int rows = 0;
+    QWidget* before = Form->NextButton;
+    for (const auto& [box, place] : places) {
+        box->setGeometry(place.Column, 4 + place.Row * rowHeight, place.Width, 22);
+        rows = std::max(rows, place.Row + 1);
+        setTabOrder(before, box);
+        before = box;
+        Boxes.push_back(box);
+        connect(box, &QComboBox::currentIndexChanged, this,
+                [this] { Form->Answer->setText(ComposedDetermination()); });
+    }
+    BoxesHeight = 4 + rows * rowHeight + 4;
+    Form->Bestimmungsfelder->resize(Form->Bestimmungsfelder->width(), BoxesHeight);
+    Form->Bestimmungsfelder->hide();
+}
+
+QString TQuestionWindow::ComposedDetermination() const {
+    QStringList words;
+    for (const QComboBox* box : Boxes) {
+        if (box->currentIndex() >= 0) {
+            words << box->currentText();
+            if (box == Form->Person) {
+                words << QStringLiteral("Person");
+            }
+        }
+    }
+    return words.join(QLatin1Char(' '));
+}
+
+void TQuestionWindow::ShowBoxes(bool shown, bool enabled) {
+    Determining = shown;
+    Form->Bestimmungsfelder->setVisible(shown);
+    Form->Answer->setReadOnly(shown);
+    Form->Answer->setFocusPolicy(shown ? Qt::NoFocus : Qt::StrongFocus);
+    for (QComboBox* box : Boxes) {
+        const QSignalBlocker quiet(box);
+        box->setCurrentIndex(-1);
+        box->setEnabled(enabled);
+    }
+}
+
+TQuestionWindow::TQuestionWindow(QWidget* parent, TAnswerBoxes boxes, TStartPosition start)
     : TFixedDialog(parent, start, 33), Form(std::make_unique<Ui::TFrageform>()) {
     Form->setupUi(this);
     DeferLookSheets(this);
@@ -53,6 +141,7 @@ TQuestionWindow::TQuestionWindow(QWidget* parent, TStartPosition start)
     connect(Form->SubmitButton, &QPushButton::clicked, this, &TQuestionWindow::SubmitButtonClick);
     connect(Form->NextButton, &QPushButton::clicked, this, &TQuestionWindow::NextButtonClick);
     Form->NextButton->installEventFilter(this);
+    SetUpBoxes(boxes);
 }
 
 bool TQuestionWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -60,7 +149,7 @@ bool TQuestionWindow::eventFilter(QObject* watched, QEvent* event) {
         TypesText(*static_cast<QKeyEvent*>(event))) {
         // A revisited answer cannot change: the key is dropped, and a blank
         // does not press the button either.
-        if (Form->Answer->isEnabled()) {
+        if (Form->Answer->isEnabled() && !Determining) {
             Form->Answer->setText(static_cast<QKeyEvent*>(event)->text());
             Form->Answer->setFocus(Qt::OtherFocusReason);
         }
@@ -100,10 +189,14 @@ void TQuestionWindow::Refresh() {
         Form->QuestionNo->setText(QStringLiteral("Frage 0:"));
         Form->Answer->clear();
         Form->Answer->setEnabled(false);
+        ShowBoxes(false, false);
+        FitVerdict();
         return;
     }
     Form->Question->setText(FromUtf8(question->QuestionText));
     Form->QuestionNo->setText(FromUtf8(QuestionCaption(*question)));
+    ShowBoxes(question->Task == TQuizTask::DetermineForm, question->GivenAnswer.empty());
+    FitVerdict();
     if (!question->GivenAnswer.empty()) {
         // Answered before: the answer can no longer change, and judging it
         // again shows the verdict it got.
@@ -128,6 +221,7 @@ void TQuestionWindow::SubmitButtonClick() {
     Form->NextButton->show();
     Form->NextButton->setFocus();
     ShowVerdict(Control().CheckAnswer());
+    Control().KeepClearOfQuestionWindow();
 }
 
 void TQuestionWindow::ShowVerdict(bool right) {
@@ -147,7 +241,9 @@ void TQuestionWindow::FitVerdict() {
     const int needed = verdict.text().isEmpty() ? 0 : verdict.heightForWidth(verdict.width());
     const int extra = std::max(0, needed - DesignedVerdictHeight);
     verdict.resize(verdict.width(), DesignedVerdictHeight + extra);
-    ResizeClientArea(DesignedSize + QSize(0, extra));
+    // The boxes of a determination stand below everything else.
+    Form->Bestimmungsfelder->move(0, DesignedSize.height() + extra);
+    ResizeClientArea(DesignedSize + QSize(0, extra + (Determining ? BoxesHeight : 0)));
 }
 
 void TQuestionWindow::NextButtonClick() {
@@ -184,7 +280,11 @@ void TQuestionWindow::HideNextButton() {
 }
 
 void TQuestionWindow::FocusAnswer() {
-    if (Form->Answer->isEnabled()) {
+    if (Determining) {
+        if (!Boxes.empty() && Boxes.front()->isEnabled()) {
+            Boxes.front()->setFocus();
+        }
+    } else if (Form->Answer->isEnabled()) {
         Form->Answer->setFocus();
     }
 }
@@ -195,7 +295,7 @@ void TQuestionWindow::closeEvent(QCloseEvent* event) {
 }
 
 TFrageform::TFrageform(TProgramWindows& windows, QWidget* parent)
-    : TQuestionWindow(parent), Windows(windows) {
+    : TQuestionWindow(parent, TAnswerBoxes::Verb), Windows(windows) {
     setObjectName(QStringLiteral("TFrageform"));
 }
 

@@ -12,6 +12,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+class QComboBox;
 
 namespace Ui {
 class TFrageform;
@@ -51,8 +54,13 @@ public:
     // Gives the answer field the focus, if it takes answers.
     void FocusAnswer();
 
+    // Which boxes a determination is given in: person, number, mood, tense
+    // and voice of a verb form; case and number (and gender) of a noun's.
+    enum class TAnswerBoxes { Verb, Noun };
+
 protected:
-    explicit TQuestionWindow(QWidget* parent, TStartPosition start = TStartPosition::DesktopCentre);
+    explicit TQuestionWindow(QWidget* parent, TAnswerBoxes boxes,
+                             TStartPosition start = TStartPosition::DesktopCentre);
 
     // The control window of this quiz.
     virtual TQuizControlWindow& Control() const = 0;
@@ -71,11 +79,20 @@ private:
     // taller by as much; a short verdict gets the designed sizes back.
     void FitVerdict();
     void LoadPictures();
+    // The boxes of the determination: shown below the other controls for a
+    // question of the task "Formen bestimmen", each empty at first; what
+    // they say stands in the answer field, which takes no typing then.
+    void SetUpBoxes(TAnswerBoxes boxes);
+    void ShowBoxes(bool shown, bool enabled);
+    QString ComposedDetermination() const;
 
     std::unique_ptr<Ui::TFrageform> Form;
     bool PicturesLoaded = false;
     QSize DesignedSize;
     int DesignedVerdictHeight = 0;
+    std::vector<QComboBox*> Boxes; // in the order a determination names them
+    int BoxesHeight = 0;
+    bool Determining = false;
 };
 
 // The verb quiz's question window.

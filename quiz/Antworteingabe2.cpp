@@ -9,7 +9,8 @@ namespace sermora {
 TFrageform2::TFrageform2(TProgramWindows& windows, QWidget* parent)
     // Beside the verb quiz's question window, which is centred, so that both
     // runs can be seen at once; the control window goes under it.
-    : TQuestionWindow(parent, TStartPosition::RightOfDesktopCentre), Windows(windows) {
+    : TQuestionWindow(parent, TAnswerBoxes::Noun, TStartPosition::RightOfDesktopCentre),
+      Windows(windows) {
     setObjectName(QStringLiteral("TFrageform2"));
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/QuizChain.h"
 
+#include "quiz/TaskQuestions.h"
+
 #include "grammar/Utf8.h"
 #include "quiz/VerbQuestions.h"
 
@@ -82,6 +84,7 @@ TQuizRun TQuizRun::WrongOnes() const {
             again.QuestionText = question->QuestionText;
             again.CorrectAnswer = question->CorrectAnswer;
             again.AlsoRight = question->AlsoRight;
+            again.Task = question->Task;
             questions.push_back(std::move(again));
         }
     }
@@ -130,6 +133,7 @@ bool TQuizRun::StartWith(std::vector<TQuizQuestion> questions, bool lenient) {
         record->QuestionText = std::move(question.QuestionText);
         record->CorrectAnswer = std::move(question.CorrectAnswer);
         record->AlsoRight = std::move(question.AlsoRight);
+        record->Task = question.Task;
         Chain.push_back(std::move(record));
     }
     Link();
@@ -204,8 +208,12 @@ bool TQuizRun::CheckAnswer(std::string_view answer) {
     const std::string given = CutToChars(answer, MaxQuizTextChars);
     // Without leniency this is equality of the bytes between the blanks at
     // the ends: no case folding, no normalisation.
-    Verdict = CheckAnswerText(given, question.CorrectAnswer, LenientCheck,
-                              AskedVerbForm(question.QuestionText));
+    if (question.Task == TQuizTask::BuildForm) {
+        Verdict = CheckAnswerText(given, question.CorrectAnswer, LenientCheck,
+                                  AskedVerbForm(question.QuestionText));
+    } else {
+        Verdict = CheckTaskAnswer(question, given, LenientCheck);
+    }
     if (!Verdict.Right && LenientCheck && !question.AlsoRight.empty() &&
         SpellingKey(given) == SpellingKey(question.AlsoRight)) {
         Verdict = TAnswerVerdict{true, {}, false};

@@ -29,6 +29,11 @@ inline constexpr std::size_t MaxQuizTextChars = 255;
 // keeps every question number inside the 8-bit Number field.
 inline constexpr int MaxQuestionCount = 99;
 
+// What a question asks the pupil to do with a form: build it from its
+// description ("Dativ Plural von urbs?"), say what it is ("Bestimme:
+// urbibus") or name the word it belongs to ("Grundform von urbibus?").
+enum class TQuizTask : std::uint8_t { BuildForm, DetermineForm, NameHeadword };
+
 // One question of a run. A new record is all zero: empty texts, not
 // correct, no links, number 0.
 struct TQuizQuestion {
@@ -39,6 +44,9 @@ struct TQuizQuestion {
     // nominal form ("laudatus, -a, -um" beside "laudatus").
     std::string AlsoRight;
     bool IsCorrect = false; // verdict on GivenAnswer
+    // For DetermineForm and NameHeadword, CorrectAnswer holds every right
+    // answer, joined by " oder ".
+    TQuizTask Task = TQuizTask::BuildForm;
     TQuizQuestion* Prev = nullptr;
     TQuizQuestion* Next = nullptr;
     std::uint8_t Number = 0; // position in the run, counted from 1

@@ -3,6 +3,7 @@
 
 #include "quiz/QuizSheets.h"
 #include "quiz/Quizkontrolle.h"
+#include "quiz/TaskQuestions.h"
 #include "quiz/Wortliste.h"
 
 #include <QCheckBox>
@@ -42,6 +43,34 @@ TWordSource TQuizSettingsWindow::WordSource() const {
 
 void TQuizSettingsWindow::WordSourceChanged() {
     Shared.Hint->clear();
+    const bool words = WordSource() != TWordSource::Examples;
+    for (QRadioButton* task : {Shared.DetermineTask, Shared.HeadwordTask}) {
+        if (!words && task->isChecked()) {
+            Shared.BuildTask->setChecked(true);
+        }
+        task->setEnabled(words);
+    }
+}
+
+TQuizTask TQuizSettingsWindow::Task() const {
+    if (Shared.DetermineTask->isEnabled() && Shared.DetermineTask->isChecked()) {
+        return TQuizTask::DetermineForm;
+    }
+    if (Shared.HeadwordTask->isEnabled() && Shared.HeadwordTask->isChecked()) {
+        return TQuizTask::NameHeadword;
+    }
+    return TQuizTask::BuildForm;
+}
+
+bool TQuizSettingsWindow::StartWordRun(TQuizRun& run, int count, bool lenient, std::size_t cells,
+                                       const TQuestionGenerator& build) const {
+    const TQuizTask task = Task();
+    if (task == TQuizTask::BuildForm) {
+        return run.Start(count, build, lenient);
+    }
+    TTaskQuestions questions(WordEntries(), task, cells);
+    return run.Start(
+        count, [&](TQuizQuestion* prev) { return questions.Next(prev, build); }, lenient);
 }
 
 std::span<const TVocabularyEntry> TQuizSettingsWindow::WordEntries() const {

@@ -33,6 +33,9 @@ class TQuizSettingsWindow : public TFixedDialog {
 public:
     // The "Übungswörter" choice.
     TWordSource WordSource() const;
+    // The "Aufgabe" choice: building forms, unless the words of the basic
+    // vocabulary or the own list are asked to be determined or named.
+    TQuizTask Task() const;
 
     // The text of the count field, as UTF-8.
     std::string QuestionCountText() const;
@@ -66,6 +69,9 @@ protected:
         QLabel* Hint;
         QLineEdit* Count;
         QCheckBox* Lenient;
+        QRadioButton* BuildTask;
+        QRadioButton* DetermineTask;
+        QRadioButton* HeadwordTask;
     };
 
     TQuizSettingsWindow(TProgramWindows& windows, TStartPosition start, int helpContext,
@@ -89,6 +95,12 @@ protected:
     virtual std::string WordShortage() const = 0;
     // Fills `run` with `count` questions of the current choices.
     virtual bool BuildQuestions(TQuizRun& run, int count, bool lenient) const = 0;
+    // Starts `run` with `count` questions of the chosen task over the
+    // words of the basic vocabulary or the own list; `build` draws the
+    // building task's questions, whose forms the other tasks ask.
+    // `cells` is the number of the building task's questions.
+    bool StartWordRun(TQuizRun& run, int count, bool lenient, std::size_t cells,
+                      const TQuestionGenerator& build) const;
     // The quiz's basic vocabulary, its list window and its control window.
     virtual std::span<const TVocabularyEntry> BasicEntries() const = 0;
     virtual TWortliste& ListWindow() const = 0;

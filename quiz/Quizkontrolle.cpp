@@ -78,6 +78,7 @@ void TQuizControlWindow::Start(TQuizRun run) {
     // window system gave the activation to the newer one.
     QTimer::singleShot(0, this, [this] {
         if (isVisible()) {
+            KeepClearOfQuestionWindow();
             ActivateQuestionWindow();
         }
     });
@@ -98,6 +99,7 @@ template <class TMove> void TQuizControlWindow::Navigate(TMove move) {
     questions.HideNextButton();
     move(QuizRun);
     questions.Refresh();
+    KeepClearOfQuestionWindow();
 }
 
 void TQuizControlWindow::ToBegin() {
@@ -160,6 +162,15 @@ void TQuizControlWindow::PlaceUnderQuestionWindow() {
     y = std::clamp(y, screenArea.top(),
                    std::max(screenArea.top(), screenArea.bottom() + 1 - frame.height()));
     move(x, y);
+}
+
+void TQuizControlWindow::KeepClearOfQuestionWindow() {
+    // The question window grows downward for a long verdict or the boxes of
+    // a determination; this window then moves out from under it.
+    if (isVisible() && QuestionWindow().isVisible() &&
+        frameGeometry().intersects(QuestionWindow().frameGeometry())) {
+        PlaceUnderQuestionWindow();
+    }
 }
 
 void TQuizControlWindow::changeEvent(QEvent* event) {

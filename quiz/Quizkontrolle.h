@@ -76,6 +76,12 @@ protected:
     // The question window of this quiz.
     virtual TQuestionWindow& QuestionWindow() const = 0;
 
+public:
+    // Moves this window under the question window when that has grown over
+    // it (a long verdict, the boxes of a determination).
+    void KeepClearOfQuestionWindow();
+
+protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

@@ -97,7 +97,8 @@ void TVerbenQuiz::ConnectGroupButtons() {
     connect(Form->MarkAll, &QPushButton::clicked, this, &TVerbenQuiz::TotalAllClick);
     ConnectShared({Form->StartButton, Form->Arbeitsblatt, Form->ListeBearbeiten,
                    Form->Beispielwoerter, Form->Grundwortschatz, Form->EigeneListe,
-                   Form->WoerterHinweis, Form->NoOfQuestions, Form->Grosszuegig},
+                   Form->WoerterHinweis, Form->NoOfQuestions, Form->Grosszuegig, Form->FormenBilden,
+                   Form->FormenBestimmen, Form->GrundformNennen},
                   QStringLiteral("Lateinische Verben"), QStringLiteral("Arbeitsblatt_Verben.pdf"));
 }
 
@@ -131,7 +132,9 @@ TVerbQuizChoices TVerbenQuiz::Choices() const {
         }
     }
     choices.Irregular = Form->Unregelmaessig->isEnabled() && Form->Unregelmaessig->isChecked();
-    choices.NominalForms = Form->Nominalformen->isEnabled() && Form->Nominalformen->isChecked();
+    // The answer boxes of a determination name finite forms only.
+    choices.NominalForms = Form->Nominalformen->isEnabled() && Form->Nominalformen->isChecked() &&
+                           Task() != TQuizTask::DetermineForm;
     return choices;
 }
 
@@ -152,8 +155,8 @@ bool TVerbenQuiz::BuildQuestions(TQuizRun& run, int count, bool lenient) const {
             lenient);
     }
     TVerbWordQuestions questions(WordEntries(), choices);
-    return run.Start(
-        count, [&](TQuizQuestion* prev) { return questions.Next(prev, random); }, lenient);
+    return StartWordRun(run, count, lenient, questions.QuestionCount(),
+                        [&](TQuizQuestion* prev) { return questions.Next(prev, random); });
 }
 
 void TVerbenQuiz::ToggleTense(std::size_t tense) {

@@ -239,7 +239,11 @@ std::unique_ptr<TQuizQuestion> TVerbWordQuestions::Next(TQuizQuestion* prev, TRa
     if (QuestionCount() == 0) {
         return nullptr;
     }
-    const std::size_t number = Draws.Next(random);
+    return Question(Draws.Next(random), prev);
+}
+
+std::unique_ptr<TQuizQuestion> TVerbWordQuestions::Question(std::size_t number,
+                                                            TQuizQuestion* prev) const {
     const std::size_t word = WordOf(Ends, number);
     const std::size_t within = number - (word == 0 ? 0 : Ends[word - 1]);
     const TVocabularyEntry& entry = *Words[word];
@@ -307,7 +311,11 @@ std::unique_ptr<TQuizQuestion> TNounWordQuestions::Next(TQuizQuestion* prev, TRa
     if (QuestionCount() == 0) {
         return nullptr;
     }
-    const std::size_t number = Draws.Next(random);
+    return Question(Draws.Next(random), prev, &random);
+}
+
+std::unique_ptr<TQuizQuestion> TNounWordQuestions::Question(std::size_t number, TQuizQuestion* prev,
+                                                            TRandom* random) const {
     const std::size_t nounQuestions = Ends.empty() ? 0 : Ends.back();
     if (number >= nounQuestions) {
         const TAdjectiveQuestion& asked = ComparisonAsked[number - nounQuestions];
@@ -329,8 +337,8 @@ std::unique_ptr<TQuizQuestion> TNounWordQuestions::Next(TQuizQuestion* prev, TRa
     question->CorrectAnswer =
         CutToChars(GetNounForm(noun, static_cast<std::uint8_t>(caseNumber + 1)), MaxQuizTextChars);
     question->QuestionText = NounQuestionText(caseNumber, entry.Headword);
-    if (WithAdjective) {
-        PairWithAdjective(*question, entry, caseNumber, random);
+    if (WithAdjective && random != nullptr) {
+        PairWithAdjective(*question, entry, caseNumber, *random);
     }
     return question;
 }

@@ -77,6 +77,8 @@ public:
 
     // The next question, with Prev set; null when nothing can be asked.
     std::unique_ptr<TQuizQuestion> Next(TQuizQuestion* prev, TRandom& random);
+    // Question `number` (below QuestionCount()) of the list, with Prev set.
+    std::unique_ptr<TQuizQuestion> Question(std::size_t number, TQuizQuestion* prev) const;
 
 private:
     struct TCell {
@@ -108,6 +110,10 @@ public:
     std::size_t QuestionCount() const { return Draws.Count(); }
     std::string Shortage() const;
     std::unique_ptr<TQuizQuestion> Next(TQuizQuestion* prev, TRandom& random);
+    // Question `number`; with `random`, a noun's question is paired with an
+    // adjective when the boxes ask for it.
+    std::unique_ptr<TQuizQuestion> Question(std::size_t number, TQuizQuestion* prev,
+                                            TRandom* random = nullptr) const;
 
 private:
     // The noun question with an adjective in agreement, when one fits.

@@ -25,7 +25,7 @@ cmake --build "$dir" --target sermora_fuzzers -j 2
 mkdir -p "$dir/findings"
 summary=()
 failed=0
-for target in fuzz_verb fuzz_noun fuzz_genitive fuzz_vocabulary; do
+for target in fuzz_verb fuzz_noun fuzz_genitive fuzz_vocabulary fuzz_analysis; do
   corpus="$dir/corpus/$target"
   log="$dir/$target.log"
   mkdir -p "$corpus"

@@ -12,6 +12,7 @@
 #include "app/HelpViewer.h"
 #include "app/MainWindowNew.h"
 #include "app/Program.h"
+#include "determination/FormBestimmen.h"
 #include "nouns/Ausgabe3.h"
 #include "nouns/Nomenmodul.h"
 #include "quiz/Antworteingabe2.h"
@@ -29,6 +30,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLineEdit>
@@ -242,6 +244,31 @@ void ShootQuizWindows(Program& program, const QDir& folder) {
     list->hide();
 }
 
+// The window that determines forms, with a whole sentence, and a question
+// of the task "Formen bestimmen" with its answer boxes.
+void ShootDetermination(Program& program, const QDir& folder) {
+    sermora::TProgramWindows& windows = program.windows();
+    sermora::TFormBestimmen* window = windows.FormBestimmen;
+    window->show();
+    window->findChild<QLineEdit*>(QStringLiteral("Form"))
+        ->setText(QStringLiteral("Milites hostium urbem oppugnaverunt."));
+    window->BestimmenClick();
+    Save(window, folder, QStringLiteral("form-bestimmen"));
+    window->hide();
+
+    sermora::TVerbenQuiz* settings = windows.VerbenQuiz;
+    settings->show();
+    settings->findChild<QRadioButton*>(QStringLiteral("Grundwortschatz"))->setChecked(true);
+    settings->findChild<QRadioButton*>(QStringLiteral("FormenBestimmen"))->setChecked(true);
+    settings->StartButtonClick();
+    sermora::TFrageform& questions = *windows.Frageform;
+    for (const char* name : {"Person", "Numerus", "Modus"}) {
+        questions.findChild<QComboBox*>(QLatin1String(name))->setCurrentIndex(0);
+    }
+    Save(&questions, folder, QStringLiteral("frage-bestimmen"));
+    questions.close();
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -267,5 +294,6 @@ int main(int argc, char* argv[]) {
     ShootAdjectiveWindows(program, folder);
     ShootVocabulary(program, folder);
     ShootQuizWindows(program, folder);
+    ShootDetermination(program, folder);
     return Failures == 0 ? 0 : 1;
 }

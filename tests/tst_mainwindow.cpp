@@ -523,7 +523,7 @@ private Q_SLOTS:
         }
         QCOMPARE(titles, QStringList({QStringLiteral("Datei"), QStringLiteral("Programmmodule"),
                                       QStringLiteral("Quizgenerator"), QStringLiteral("Hilfe")}));
-        QCOMPARE(counts, QList<int>({3, 3, 2, 5}));
+        QCOMPARE(counts, QList<int>({3, 4, 2, 5}));
     }
 
     void menuItems_data() {
@@ -545,6 +545,8 @@ private Q_SLOTS:
                                          << "Alt+S" << 2;
         QTest::newRow("Adjektive und Pronomen") << 1 << 2 << "Adjektive und Pronomen"
                                                 << "" << 4;
+        QTest::newRow("Form bestimmen") << 1 << 3 << "Form bestimmen"
+                                        << "" << 12;
         QTest::newRow("Verben-Quiz") << 2 << 0 << "Verben-Quiz"
                                      << "" << 1;
         QTest::newRow("Substantiv-Quiz") << 2 << 1 << "Substantiv-Quiz"
@@ -603,7 +605,8 @@ private Q_SLOTS:
         QTest::newRow("ToolButton7") << "ToolButton7" << 0 << 2 << "Substantivmodul starten...";
         QTest::newRow("ToolButton13") << "ToolButton13" << 0 << 3 << "Substantiv-Quit starten...";
         QTest::newRow("ToolButton14") << "ToolButton14" << 0 << 4 << "Adjektive und Pronomen";
-        QTest::newRow("ToolButton12") << "ToolButton12" << 122 << -1 << "";
+        QTest::newRow("ToolButton15") << "ToolButton15" << 0 << 12 << "Form bestimmen";
+        QTest::newRow("ToolButton12") << "ToolButton12" << 99 << -1 << "";
         QTest::newRow("ToolButton9") << "ToolButton9" << 0 << 10 << "";
         QTest::newRow("ToolButton10") << "ToolButton10" << 0 << 6 << "Info anzeigen";
     }
@@ -631,10 +634,10 @@ private Q_SLOTS:
     // The places follow one another without spacing, so the wide gap puts
     // the last two buttons at the right end of the bar.
     void toolBarOrder() {
-        const QStringList order = {"ToolButton2", "ToolButton1",  "ToolButton3",  "ToolButton11",
-                                   "ToolButton4", "ToolButton5",  "ToolButton6",  "ToolButton8",
-                                   "ToolButton7", "ToolButton13", "ToolButton14", "ToolButton12",
-                                   "ToolButton9", "ToolButton10"};
+        const QStringList order = {"ToolButton2",  "ToolButton1",  "ToolButton3",  "ToolButton11",
+                                   "ToolButton4",  "ToolButton5",  "ToolButton6",  "ToolButton8",
+                                   "ToolButton7",  "ToolButton13", "ToolButton14", "ToolButton15",
+                                   "ToolButton12", "ToolButton9",  "ToolButton10"};
         auto* bar = Control<QToolBar>(QStringLiteral("ToolBar1"));
         int right = -1;
         for (const QString& name : order) {
@@ -673,6 +676,8 @@ private Q_SLOTS:
         show("info button", "button", "ToolButton10", "TAboutBox");
         show("adjective module button", "button", "ToolButton14", "TAdjektivmodul");
         show("adjective module menu", "menu", "AdjektiveundPronomen1", "TAdjektivmodul");
+        show("determining button", "button", "ToolButton15", "TFormBestimmen");
+        show("determining menu", "menu", "FormBestimmen1", "TFormBestimmen");
         show("verb module menu", "menu", "Verbenmodul1", "TVerbmodul");
         show("noun module menu", "menu", "Substantivmodul1", "TNomenmodulform");
         show("verb quiz menu", "menu", "VerbenQuiz1", "TVerbenQuiz");

@@ -11,13 +11,16 @@
 // same walk. A failure names the seed, the step and the last actions.
 
 #include "app/Program.h"
+#include "grammar/AnswerCheck.h"
 #include "grammar/BasicVocabulary.h"
+#include "grammar/FormAnalysis.h"
 #include "grammar/Utf8.h"
 #include "quiz/Auswertung.h"
 #include "quiz/NomenQuiz.h"
 #include "quiz/NomenQuizKontrolle.h"
 #include "quiz/QuizChain.h"
 #include "quiz/Quizkontrolle.h"
+#include "quiz/TaskQuestions.h"
 #include "quiz/VerbenQuizWindow.h"
 #include "quiz/WordQuestions.h"
 #include "quiz/Wortliste.h"
@@ -117,6 +120,8 @@ const TShowRule ShowRules[] = {
     {"TMainWindowForm", "AdjektiveundPronomen1", {"TAdjektivmodul"}},
     {"TAdjektivmodul", "VokabelButton", {"TAusgabeAdjektiv"}},
     {"TAdjektivmodul", "Pronomen", {"TAusgabeAdjektiv"}},
+    {"TMainWindowForm", "ToolButton15", {"TFormBestimmen"}},
+    {"TMainWindowForm", "FormBestimmen1", {"TFormBestimmen"}},
     {"TVerbmodul", "Button1", {"TAusgabeAktiv", "TAusgabePassiv"}},
     {"TVerbmodul", "VokabelButton", {"TAusgabeAktiv", "TAusgabePassiv"}},
     {"TVerbmodul", "WeitereFormen", {"TNominalformen"}},
@@ -134,7 +139,7 @@ const TShowRule ShowRules[] = {
      {"TQuizcontrol", "TFrageform", "TNounQuizControl", "TFrageform2"}},
 };
 
-// The program's twenty windows, in the order of their creation. The two
+// The program's twenty-one windows, in the order of their creation. The two
 // list windows share their object name; the walk tells them apart by the
 // quiz they serve.
 const char* const WindowNames[] = {
@@ -142,7 +147,8 @@ const char* const WindowNames[] = {
     "TVerbmodul",       "TAusgabePassiv",      "TAusgabeAktiv",       "TFrageform",
     "TQuizcontrol",     "TAusgabeDeklination", "TAuswertungsForm",    "TQuizEinstellungen",
     "TNounQuizControl", "TFrageform2",         "TWortliste (Verben)", "TWortliste (Substantive)",
-    "TFragenliste",     "TNominalformen",      "TAdjektivmodul",      "TAusgabeAdjektiv"};
+    "TFragenliste",     "TNominalformen",      "TAdjektivmodul",      "TAusgabeAdjektiv",
+    "TFormBestimmen"};
 
 // The name the walk knows a window by: its object name, and for a list
 // window also its quiz.
@@ -350,6 +356,7 @@ public:
     // Targeted steps that random clicks would rarely reach.
     void StartQuiz(const TQuiz& quiz);
     void AnswerQuestion(const TQuiz& quiz, int how);
+    void ChooseDetermination(QWidget* window, const TQuizQuestion& question, int how);
     void FinishQuiz(const TQuiz& quiz);
     void EditList(const TQuiz& quiz);
 
@@ -668,7 +675,7 @@ void TMonkey::FindCells() {
     }
 }
 
-// The program's eighteen windows and, once it exists, the help viewer.
+// The program's nineteen windows and, once it exists, the help viewer.
 std::vector<QWidget*> TMonkey::TrackedWindows() const {
     std::vector<QWidget*> windows = ProgramWindows;
     if (QWidget* help = Win("HelpViewer")) {
@@ -1073,7 +1080,7 @@ QString TMonkey::ReopenRandomWindow() {
         "TVerbmodul",     "TNomenmodulform",  "TVerbenQuiz",      "TQuizEinstellungen",
         "TAboutBox",      "HelpViewer",       "TAusgabeAktiv",    "TAusgabeDeklination",
         "TQuizcontrol",   "TNounQuizControl", "TAuswertungsForm", "TNominalformen",
-        "TAdjektivmodul", "TAusgabeAdjektiv",
+        "TAdjektivmodul", "TAusgabeAdjektiv", "TFormBestimmen",
     };
     const QString target =
         QString::fromLatin1(Openable[Pick(static_cast<int>(std::size(Openable)))]);
@@ -1104,6 +1111,13 @@ QString TMonkey::ReopenRandomWindow() {
     } else if (target == "TAusgabeAktiv") {
         toolButton("ToolButton4");
         Click(Ctl<QPushButton>("TVerbmodul", "Button1"));
+    } else if (target == "TFormBestimmen") {
+        Chance(50) ? menuItem("FormBestimmen1") : toolButton("ToolButton15");
+        auto* form = Ctl<QLineEdit>("TFormBestimmen", "Form");
+        Type(form,
+             Chance(50) ? LatinWords[Pick(static_cast<int>(LatinWords.size()))] : RandomText(),
+             true);
+        Key(form, Qt::Key_Return);
     } else if (target == "TNominalformen") {
         toolButton("ToolButton4");
         Click(Ctl<QPushButton>("TVerbmodul", "WeitereFormen"));
@@ -1151,6 +1165,10 @@ void TMonkey::StartQuiz(const TQuiz& quiz) {
                                               "EigeneListe"};
         Click(settings->findChild<QRadioButton*>(Sources[Pick(4)]));
     }
+    if (Chance(30)) {
+        static const char* const Tasks[] = {"FormenBilden", "FormenBestimmen", "GrundformNennen"};
+        Click(settings->findChild<QRadioButton*>(Tasks[Pick(3)]));
+    }
     if (Chance(10)) {
         EditList(quiz);
     }
@@ -1172,6 +1190,30 @@ void TMonkey::StartQuiz(const TQuiz& quiz) {
     }
 }
 
+// The different questions a run of the task can ask: every question of the
+// building task, or, for the other tasks, every form with a right answer
+// (a form that stands in several cells counts once). Counted only for a
+// short list; in a long one no question may come twice in a run.
+template <class TQuestions>
+std::size_t PossibleQuestions(const TQuestions& questions, TQuizTask task,
+                              std::span<const TVocabularyEntry> words) {
+    if (task == TQuizTask::BuildForm) {
+        return questions.QuestionCount();
+    }
+    if (questions.QuestionCount() > 3000) {
+        return SIZE_MAX;
+    }
+    const TFormIndex index(std::vector<TVocabularyEntry>(words.begin(), words.end()));
+    std::set<std::string> forms;
+    for (std::size_t number = 0; number < questions.QuestionCount(); ++number) {
+        const std::string form = questions.Question(number, nullptr)->CorrectAnswer;
+        if (!TaskAnswer(task, form, index).empty()) {
+            forms.insert(SpellingKey(form));
+        }
+    }
+    return forms.size();
+}
+
 // With the basic vocabulary or an own list, no question of a new run comes
 // again before every possible question was asked.
 void TMonkey::CheckNewRun(const TQuiz& quiz) {
@@ -1182,22 +1224,24 @@ void TMonkey::CheckNewRun(const TQuiz& quiz) {
             return;
         }
         const auto* list = static_cast<TWortliste*>(Win("TWortliste (Verben)"));
-        possible = TVerbWordQuestions(settings->WordSource() == TWordSource::OwnList
-                                          ? std::span<const TVocabularyEntry>(list->Entries())
-                                          : BasicVerbEntries(),
-                                      settings->Choices())
-                       .QuestionCount();
+        const std::span<const TVocabularyEntry> words =
+            settings->WordSource() == TWordSource::OwnList
+                ? std::span<const TVocabularyEntry>(list->Entries())
+                : BasicVerbEntries();
+        possible = PossibleQuestions(TVerbWordQuestions(words, settings->Choices()),
+                                     settings->Task(), words);
     } else {
         const auto* settings = static_cast<TQuizEinstellungen*>(Win(quiz.Settings));
         if (settings->WordSource() == TWordSource::Examples) {
             return;
         }
         const auto* list = static_cast<TWortliste*>(Win("TWortliste (Substantive)"));
-        possible = TNounWordQuestions(settings->WordSource() == TWordSource::OwnList
-                                          ? std::span<const TVocabularyEntry>(list->Entries())
-                                          : BasicNounEntries(),
-                                      settings->Choices())
-                       .QuestionCount();
+        const std::span<const TVocabularyEntry> words =
+            settings->WordSource() == TWordSource::OwnList
+                ? std::span<const TVocabularyEntry>(list->Entries())
+                : BasicNounEntries();
+        possible = PossibleQuestions(TNounWordQuestions(words, settings->Choices()),
+                                     settings->Task(), words);
     }
     Seen.WordRuns += 1;
     if (possible == 0) {
@@ -1273,6 +1317,12 @@ void TMonkey::AnswerQuestion(const TQuiz& quiz, int how) {
     if (question == nullptr) {
         return;
     }
+    if (question->Task == TQuizTask::DetermineForm && answer->isEnabled()) {
+        ChooseDetermination(window, *question, how);
+        Key(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Return);
+        Seen.Answers += 1;
+        return;
+    }
     const QString right = QString::fromStdString(question->CorrectAnswer);
     const QString text = how == 0   ? right
                          : how == 1 ? right + "x"
@@ -1286,6 +1336,26 @@ void TMonkey::AnswerQuestion(const TQuiz& quiz, int how) {
     // Often a second Enter: "Nächstes" has the focus by then.
     if (Chance(60) && window->isVisible()) {
         Key(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Return);
+    }
+}
+
+// The boxes of a determination: the words of the first right answer
+// (how 0), or anything.
+void TMonkey::ChooseDetermination(QWidget* window, const TQuizQuestion& question, int how) {
+    const QString first = QString::fromStdString(question.CorrectAnswer).section(" oder ", 0, 0);
+    for (QComboBox* box :
+         window->findChild<QWidget*>("Bestimmungsfelder")->findChildren<QComboBox*>()) {
+        if (!box->isVisible()) {
+            continue;
+        }
+        int index = how == 0 ? -1 : Pick(box->count() + 1) - 1;
+        for (int item = 0; how == 0 && item < box->count(); ++item) {
+            if ((' ' + first + ' ').contains(' ' + box->itemText(item) + ' ')) {
+                index = item;
+            }
+        }
+        box->setFocus();
+        box->setCurrentIndex(index);
     }
 }
 
@@ -1996,7 +2066,7 @@ void TestMonkey::walk() {
     // walk than about the program: every window, both quizzes run and
     // evaluated.
     if (steps >= 1000) {
-        QCOMPARE(seen.WindowsSeen.size(), std::size_t{21});
+        QCOMPARE(seen.WindowsSeen.size(), std::size_t{22});
         QVERIFY(seen.RunsStarted >= 2);
         QVERIFY(seen.WordRuns >= 2);
         QVERIFY(seen.Evaluations >= 2);

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTableWidget>
 #include <QtTest>
 
 #include <memory>
@@ -134,6 +135,8 @@ private Q_SLOTS:
 
     void vocabularyLine_data();
     void vocabularyLine();
+    void determinesForms_data();
+    void determinesForms();
 
 private:
     std::unique_ptr<Program> App;
@@ -792,6 +795,71 @@ void TestNounWindows::vocabularyLine() {
     // The hint is never cut off.
     QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(label->text()));
     QVERIFY(label->geometry().bottom() < label->window()->height());
+}
+
+// The window that determines forms: typed and sent with Enter, it shows
+// one row per analysis, the word column only for a sentence, and a hint
+// that counts them or names the words it does not know; the noun the
+// module shows counts as a known word.
+void TestNounWindows::determinesForms_data() {
+    QTest::addColumn<QString>("moduleLine"); // taken over in the noun module first
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("firstRow");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("wordColumn");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("ambiguous form") << ""
+                                    << "laudaveris"
+                                    << QStringList{"laudaveris", "laudare", "loben",
+                                                   "2. Person Singular Konjunktiv Perfekt Aktiv"}
+                                    << 2 << false << QString::fromUtf8("2 Möglichkeiten");
+    QTest::newRow("variant") << ""
+                             << "laudasti"
+                             << QStringList{"laudasti", "laudare", "loben",
+                                            "2. Person Singular Indikativ Perfekt Aktiv "
+                                            "(Nebenform von laudavisti)"}
+                             << 1 << false << QString::fromUtf8("1 Möglichkeit");
+    QTest::newRow("sentence") << ""
+                              << "Milites hostium urbem oppugnaverunt."
+                              << QStringList{"Milites", "miles", "Soldat", "Nominativ Plural"} << 5
+                              << true << QString::fromUtf8("5 Möglichkeiten");
+    QTest::newRow("unknown") << ""
+                             << "xyz" << QStringList{} << 0 << false
+                             << QString::fromUtf8("„xyz“ ist keine Form eines Wortes");
+    QTest::newRow("the module's noun")
+        << QString::fromUtf8("rosa, rosae f.: Rose") << QString::fromUtf8("rosārum")
+        << QStringList{QString::fromUtf8("rosārum"), "rosa", "Rose", "Genitiv Plural"} << 1 << false
+        << QString::fromUtf8("1 Möglichkeit");
+}
+
+void TestNounWindows::determinesForms() {
+    QFETCH(QString, moduleLine);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, firstRow);
+    QFETCH(int, rows);
+    QFETCH(bool, wordColumn);
+    QFETCH(QString, hint);
+    if (!moduleLine.isEmpty()) {
+        TypeInto(Edit("Vokabel"), moduleLine);
+        QTest::keyClick(Edit("Vokabel"), Qt::Key_Return);
+    }
+    const QString window = QStringLiteral("TFormBestimmen");
+    Window(window)->show();
+    auto* edit = Control<QLineEdit>(window, "Form");
+    TypeInto(edit, typed);
+    QTest::keyClick(edit, Qt::Key_Return);
+    auto* table = Control<QTableWidget>(window, "Ergebnisse");
+    QCOMPARE(table->rowCount(), rows);
+    QCOMPARE(!table->isColumnHidden(0), wordColumn);
+    QStringList shown;
+    for (int column = 0; rows > 0 && column < table->columnCount(); ++column) {
+        shown << table->item(0, column)->text();
+    }
+    QCOMPARE(shown, firstRow);
+    QVERIFY2(Control<QLabel>(window, "ErgebnisHinweis")->text().startsWith(hint),
+             qPrintable(Control<QLabel>(window, "ErgebnisHinweis")->text()));
+    QCOMPARE(edit->selectedText(), edit->text());
+    Window(window)->hide();
 }
 
 QTEST_MAIN(TestNounWindows)

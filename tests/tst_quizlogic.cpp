@@ -9,6 +9,7 @@
 #include "quiz/Grading.h"
 #include "quiz/NounQuestions.h"
 #include "quiz/QuizChain.h"
+#include "quiz/TaskQuestions.h"
 #include "quiz/VerbQuestions.h"
 #include "quiz/WordQuestions.h"
 
@@ -1199,6 +1200,99 @@ private Q_SLOTS:
                                                                          : TVocabularyKind::Noun);
         QCOMPARE(static_cast<int>(list.Usable.size()), usable);
         QCOMPARE(Q(list.Hint), hint);
+    }
+
+    // "Formen bestimmen" and "Grundform nennen": every right answer of a
+    // form among the run's words, and the check of one answer against them.
+    void taskAnswers_data() {
+        QTest::addColumn<bool>("determine"); // else: name the headword
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<bool>("lenient");
+        QTest::addColumn<bool>("right");
+        const QStringList laudare{"laudare, laudo, laudavi, laudatum: loben"};
+        const QStringList res{"res, rei f.: Sache"};
+        const QStringList both{"rex, regis m.: König", "regere, rego, rexi, rectum: lenken"};
+        // clang-format off
+        QTest::newRow("two cells") << true << laudare << "laudaveris"
+            << "2. Person Singular Konjunktiv Perfekt Aktiv oder 2. Person Singular Indikativ Futur II Aktiv"
+            << "2. Person Singular Indikativ Futur II Aktiv" << false << true;
+        QTest::newRow("wrong cell") << true << res << "rebus" << "Dativ Plural oder Ablativ Plural"
+            << "Genitiv Plural" << false << false;
+        QTest::newRow("deponent, a voice chosen") << true
+            << QStringList{"conari, conor, conatus sum: versuchen"} << "conabamini"
+            << "2. Person Plural Indikativ Imperfekt" << "2. Person Plural Indikativ Imperfekt Aktiv"
+            << false << true;
+        QTest::newRow("voice missing") << true << laudare << "laudabatis"
+            << "2. Person Plural Indikativ Imperfekt Aktiv" << "2. Person Plural Indikativ Imperfekt"
+            << false << false;
+        QTest::newRow("future without mood") << true << laudare << "laudabo"
+            << "1. Person Singular Indikativ Futur I Aktiv" << "1. Person Singular Futur I Aktiv"
+            << true << false;
+        QTest::newRow("no finite form: nothing to determine") << true << laudare << "laudatus"
+            << "" << "" << false << false;
+        QTest::newRow("headword") << false << res << "rerum" << "res" << "res" << false << true;
+        QTest::newRow("headword, strict capital") << false << res << "rerum" << "res" << "Res"
+            << false << false;
+        QTest::newRow("headword, lenient capital") << false << res << "rerum" << "res" << "Rēs"
+            << true << true;
+        QTest::newRow("form of two words") << false << both << "regis" << "rex oder regere"
+            << "regere" << false << true;
+        QTest::newRow("perfect passive") << false << laudare << "laudati sunt" << "laudare"
+            << "laudare" << false << true;
+        // clang-format on
+    }
+
+    void taskAnswers() {
+        QFETCH(bool, determine);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, form);
+        QFETCH(QString, expected);
+        QFETCH(QString, given);
+        QFETCH(bool, lenient);
+        QFETCH(bool, right);
+        const TQuizTask task = determine ? TQuizTask::DetermineForm : TQuizTask::NameHeadword;
+        const TFormIndex words(Entries(lines));
+        TQuizQuestion question;
+        question.Task = task;
+        question.CorrectAnswer = TaskAnswer(task, form.toStdString(), words);
+        QCOMPARE(Q(question.CorrectAnswer), expected);
+        QCOMPARE(CheckTaskAnswer(question, given.toStdString(), lenient).Right, right);
+    }
+
+    // A form that stands in several cells is asked once a round: mare's nine
+    // case questions are six forms.
+    void taskRounds_data() {
+        QTest::addColumn<bool>("determine");
+        QTest::addColumn<int>("forms");
+        QTest::newRow("determine") << true << 6;
+        QTest::newRow("headword") << false << 6;
+    }
+
+    void taskRounds() {
+        QFETCH(bool, determine);
+        QFETCH(int, forms);
+        const std::vector<TVocabularyEntry> own = Entries({"mare, maris n.: Meer"});
+        TNounQuizChoices choices;
+        choices.Groups.fill(true);
+        TNounWordQuestions build(own, choices);
+        const TQuizTask task = determine ? TQuizTask::DetermineForm : TQuizTask::NameHeadword;
+        TTaskQuestions questions(own, task, build.QuestionCount());
+        TRandom random(3);
+        QStringList asked;
+        for (int n = 0; n < 5 * forms; ++n) {
+            const auto question = questions.Next(
+                nullptr, [&](TQuizQuestion* prev) { return build.Next(prev, random); });
+            QVERIFY(question != nullptr);
+            QCOMPARE(question->Task, task);
+            asked << Q(question->QuestionText);
+        }
+        for (qsizetype round = 0; round < 5; ++round) {
+            const QStringList one = asked.mid(round * forms, forms);
+            QCOMPARE(QSet<QString>(one.begin(), one.end()).size(), forms);
+        }
     }
 };
 

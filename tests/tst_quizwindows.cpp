@@ -11,6 +11,7 @@
 #include "tests/WindowLookup.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -351,11 +352,11 @@ private Q_SLOTS:
             int HelpContext;
             QPoint Start;
         };
-        // The settings windows grew by the word choice and the worksheet
-        // button, the evaluation by its row of print buttons.
+        // The settings windows grew by the word choice, the worksheet
+        // button and the task, the evaluation by its row of print buttons.
         const TFrame frames[] = {
-            {"TVerbenQuiz", "Verben-Quiz Einstellungen", {433, 508}, 32, {}},
-            {"TQuizEinstellungen", "Substantiv-Quiz Einstellungen", {432, 344}, 34, {293, 72}},
+            {"TVerbenQuiz", "Verben-Quiz Einstellungen", {433, 556}, 32, {}},
+            {"TQuizEinstellungen", "Substantiv-Quiz Einstellungen", {432, 392}, 34, {293, 72}},
             {"TAuswertungsForm", "Auswertung", {225, 296}, 35, {}},
             {"TFrageform", "Frage:", {339, 133}, 33, {}},
             {"TFrageform2", "Frage:", {339, 133}, 33, {-2, -2}},
@@ -1608,9 +1609,84 @@ private Q_SLOTS:
         Click(Control<QRadioButton>("TVerbenQuiz", source));
         QCOMPARE(Control<QCheckBox>("TVerbenQuiz", "Unregelmaessig")->isEnabled(), enabled);
         QCOMPARE(Control<QCheckBox>("TVerbenQuiz", "Nominalformen")->isEnabled(), enabled);
+        for (const char* task : {"FormenBestimmen", "GrundformNennen"}) {
+            QCOMPARE(Control<QRadioButton>("TVerbenQuiz", task)->isEnabled(), enabled);
+        }
         // "All&e" takes it along only while it can be ticked.
         Click(Control<QPushButton>("TVerbenQuiz", "Button1"));
         QCOMPARE(Control<QCheckBox>("TVerbenQuiz", "Unregelmaessig")->isChecked(), enabled);
+    }
+
+    // The other two tasks over the basic vocabulary: the question names the
+    // form; a determination is given in boxes below the question window's
+    // own controls, taken with Tab and sent with Enter; a headword is typed.
+    void otherTasks_data() {
+        QTest::addColumn<QString>("quiz");
+        QTest::addColumn<QString>("task");
+        QTest::addColumn<QString>("questionStart");
+        QTest::addColumn<QStringList>("boxes"); // in the order of Tab
+        const QStringList verbBoxes{"Person", "Numerus", "Modus", "Tempus", "GenusVerbi"};
+        QTest::newRow("verb, determine") << "verb"
+                                         << "FormenBestimmen"
+                                         << "Bestimme: " << verbBoxes;
+        QTest::newRow("noun, determine") << "noun"
+                                         << "FormenBestimmen"
+                                         << "Bestimme: " << QStringList{"Kasus", "Numerus"};
+        QTest::newRow("verb, headword") << "verb"
+                                        << "GrundformNennen"
+                                        << "Grundform von " << QStringList();
+        QTest::newRow("noun, headword") << "noun"
+                                        << "GrundformNennen"
+                                        << "Grundform von " << QStringList();
+    }
+
+    void otherTasks() {
+        QFETCH(QString, quiz);
+        QFETCH(QString, task);
+        QFETCH(QString, questionStart);
+        QFETCH(QStringList, boxes);
+        const TQuizNames names = Names(quiz);
+        Window(names.Settings)->show();
+        Click(Control<QRadioButton>(names.Settings, "Grundwortschatz"));
+        Click(Control<QRadioButton>(names.Settings, task));
+        QVERIFY(StartRun(quiz, AllBoxes(quiz), "3"));
+        QVERIFY(LabelText(names.Question, "Question").startsWith(questionStart));
+        QCOMPARE(Shown(names.Question, "Bestimmungsfelder"), !boxes.isEmpty());
+        const QString first = QString::fromStdString(RunOf(quiz).CurrentQuestion()->CorrectAnswer)
+                                  .section(" oder ", 0, 0);
+        if (boxes.isEmpty()) {
+            SubmitAnswer(quiz, first);
+        } else {
+            // Tab walks the boxes; each takes its words of the first right
+            // answer, and the answer field shows what they say.
+            QWidget* window = Window(names.Question);
+            QTRY_VERIFY(window->isActiveWindow());
+            for (const QString& name : boxes) {
+                auto* box = Control<QComboBox>(names.Question, name);
+                QCOMPARE(window->focusWidget(), box);
+                QCOMPARE(box->currentIndex(), -1);
+                for (int item = 0; item < box->count(); ++item) {
+                    if ((' ' + first + ' ').contains(' ' + box->itemText(item) + ' ')) {
+                        box->setCurrentIndex(item);
+                    }
+                }
+                QTest::keyClick(box, Qt::Key_Tab);
+            }
+            QCOMPARE(Answer(quiz)->text(), first);
+            QTest::keyClick(Control<QComboBox>(names.Question, boxes.last()), Qt::Key_Return);
+        }
+        QCOMPARE(LabelText(names.Question, "Correct"), QStringLiteral("Richtig!"));
+        // A wrong answer names every right one.
+        QTest::keyClick(Window(names.Question)->focusWidget(), Qt::Key_Return);
+        const QString next = QString::fromStdString(RunOf(quiz).CurrentQuestion()->CorrectAnswer);
+        if (boxes.isEmpty()) {
+            SubmitAnswer(quiz, QStringLiteral("xyz"));
+        } else {
+            auto* box = Control<QComboBox>(names.Question, boxes.first());
+            box->setCurrentIndex(0);
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+        QCOMPARE(LabelText(names.Question, "Correct"), WrongPrefix + next);
     }
 
     // "&Datei laden...": a file is added below what was typed, read as

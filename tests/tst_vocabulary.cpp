@@ -4,6 +4,7 @@
 // grammar gives it.
 
 #include "grammar/BasicVocabulary.h"
+#include "grammar/FormAnalysis.h"
 #include "grammar/NominalForms.h"
 #include "grammar/Vocabulary.h"
 
@@ -61,6 +62,8 @@ private Q_SLOTS:
     void basicNouns();
     void verbKinds_data();
     void verbKinds();
+    void determines_data();
+    void determines();
 };
 
 void TestVocabulary::verbs_data() {
@@ -457,7 +460,7 @@ void TestVocabulary::basicVerbs_data() {
         "conservare necare vulnerare intrare appellare monstrare demonstrare mutare optare "
         "putare imperare negare donare educare aedificare vastare temptare celebrare postulare "
         "sperare iudicare vitare creare occupare curare delectare accusare damnare dare iuvare "
-        "adiuvare lavare vetare domare secare");
+        "adiuvare lavare vetare domare secare oppugnare");
     row("a-conjugation, intransitive", cjA, false, true,
         "pugnare laborare properare errare cenare ambulare navigare regnare stare sonare", Ordinary,
         1);
@@ -731,3 +734,116 @@ void TestVocabulary::verbKinds() {
 
 QTEST_APPLESS_MAIN(TestVocabulary)
 #include "tst_vocabulary.moc"
+
+// Determining a typed form or sentence: every analysis, in order, and no
+// other. `list` are the lines of a word list beside the basic vocabulary;
+// a line the basic vocabulary has already counts once.
+void TestVocabulary::determines_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArrayList>("list");
+    QTest::addColumn<QByteArrayList>("expected");
+    const QByteArrayList none;
+    QTest::newRow("laudaveris")
+        << QByteArray("laudaveris") << none
+        << QByteArrayList{"laudaveris=laudare: 2. Person Singular Konjunktiv Perfekt Aktiv",
+                          "laudaveris=laudare: 2. Person Singular Indikativ Futur II Aktiv"};
+    QTest::newRow("rebus") << QByteArray("rēbus") << none
+                           << QByteArrayList{"rēbus=res: Dativ Plural",
+                                             "rēbus=res: Ablativ Plural"};
+    QTest::newRow("urbi") << QByteArray(" Urbi ") << none
+                          << QByteArrayList{"Urbi=urbs: Dativ Singular"};
+    QTest::newRow("mare") << QByteArray("mare") << none
+                          << QByteArrayList{"mare=mare: Nominativ Singular",
+                                            "mare=mare: Akkusativ Singular"};
+    QTest::newRow("templa") << QByteArray("templa") << none
+                            << QByteArrayList{"templa=templum: Nominativ Plural",
+                                              "templa=templum: Akkusativ Plural"};
+    QTest::newRow("laudari") << QByteArray("laudari") << none
+                             << QByteArrayList{"laudari=laudare: Infinitiv Präsens Passiv"};
+    QTest::newRow("amatus")
+        << QByteArray("amatus") << none
+        << QByteArrayList{"amatus=amare: Partizip Perfekt Passiv, Nominativ Singular maskulin"};
+    QTest::newRow("audi") << QByteArray("audi") << none
+                          << QByteArrayList{"audi=audire: Imperativ Singular"};
+    QTest::newRow("i") << QByteArray("i") << none << QByteArrayList{"i=ire: Imperativ Singular"};
+    QTest::newRow("variant for the present passive")
+        << QByteArray("laudare") << none
+        << QByteArrayList{"laudare=laudare: 2. Person Singular Indikativ Präsens Passiv (laudaris)",
+                          "laudare=laudare: Infinitiv Präsens Aktiv"};
+    QTest::newRow("short perfect")
+        << QByteArray("laudarunt") << none
+        << QByteArrayList{
+               "laudarunt=laudare: 3. Person Plural Indikativ Perfekt Aktiv (laudaverunt)"};
+    QTest::newRow("perfect passive, feminine")
+        << QByteArray("laudata  est") << none
+        << QByteArrayList{"laudata  est=laudare: 3. Person Singular Indikativ Perfekt Passiv"};
+    QTest::newRow("deponent without voice")
+        << QByteArray("conabamini") << none
+        << QByteArrayList{"conabamini=conari: 2. Person Plural Indikativ Imperfekt"};
+    QTest::newRow("impersonal passive")
+        << QByteArray("ventum est") << none
+        << QByteArrayList{"ventum est=venire: 3. Person Singular Indikativ Perfekt Passiv"};
+    QTest::newRow("no personal passive") << QByteArray("veniris") << none << QByteArrayList{};
+    QTest::newRow("present participle")
+        << QByteArray("euntem") << none
+        << QByteArrayList{"euntem=ire: Partizip Präsens Aktiv, Akkusativ Singular maskulin",
+                          "euntem=ire: Partizip Präsens Aktiv, Akkusativ Singular feminin"};
+    QTest::newRow("gerund and gerundive")
+        << QByteArray("laudando") << none
+        << QByteArrayList{"laudando=laudare: Gerundium, Dativ",
+                          "laudando=laudare: Gerundium, Ablativ",
+                          "laudando=laudare: Gerundivum, Dativ Singular maskulin",
+                          "laudando=laudare: Gerundivum, Ablativ Singular maskulin",
+                          "laudando=laudare: Gerundivum, Dativ Singular neutrum",
+                          "laudando=laudare: Gerundivum, Ablativ Singular neutrum"};
+    QTest::newRow("infinitive with esse")
+        << QByteArray("laudatas esse") << none
+        << QByteArrayList{"laudatas esse=laudare: Infinitiv Perfekt Passiv"};
+    QTest::newRow("sentence")
+        << QByteArray("Milites hostium urbem oppugnaverunt.") << none
+        << QByteArrayList{"Milites=miles: Nominativ Plural", "Milites=miles: Akkusativ Plural",
+                          "hostium=hostis: Genitiv Plural", "urbem=urbs: Akkusativ Singular",
+                          "oppugnaverunt=oppugnare: 3. Person Plural Indikativ Perfekt Aktiv"};
+    QTest::newRow("sentence with a two-word form")
+        << QByteArray("„Urbs capta est“") << none
+        << QByteArrayList{"Urbs=urbs: Nominativ Singular",
+                          "capta=capere: Partizip Perfekt Passiv, Nominativ Singular feminin",
+                          "capta=capere: Partizip Perfekt Passiv, Ablativ Singular feminin",
+                          "capta=capere: Partizip Perfekt Passiv, Nominativ Plural neutrum",
+                          "capta=capere: Partizip Perfekt Passiv, Akkusativ Plural neutrum",
+                          "capta est=capere: 3. Person Singular Indikativ Perfekt Passiv",
+                          "est=esse: 3. Person Singular Indikativ Präsens Aktiv"};
+    QTest::newRow("unknown word") << QByteArray("xyz") << none << QByteArrayList{};
+    QTest::newRow("word of the list")
+        << QByteArray("saltavit") << QByteArrayList{"saltāre, saltō, saltāvī, saltātum: tanzen"}
+        << QByteArrayList{"saltavit=saltare: 3. Person Singular Indikativ Perfekt Aktiv"};
+    QTest::newRow("list word of the basic vocabulary counts once")
+        << QByteArray("urbi") << QByteArrayList{"urbs, urbis f.: Stadt", "urbs, urbis f.: Stadt"}
+        << QByteArrayList{"urbi=urbs: Dativ Singular"};
+    QTest::newRow("noun of the list")
+        << QByteArray("rosis") << QByteArrayList{"rosa, rosae f.: Rose"}
+        << QByteArrayList{"rosis=rosa: Dativ Plural", "rosis=rosa: Ablativ Plural"};
+}
+
+void TestVocabulary::determines() {
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArrayList, list);
+    QFETCH(QByteArrayList, expected);
+    std::vector<TVocabularyEntry> words;
+    for (const QByteArray& line : list) {
+        words.push_back(ReadVocabularyLine(Line(line)));
+    }
+    const TFormIndex extra(WordsNotIn(words, BasicFormIndex()));
+    const TTextDetermination found = DetermineText(Line(text), BasicFormIndex(), &extra);
+    QByteArrayList lines;
+    for (const TDetermination& line : found.Lines) {
+        QByteArray shown =
+            QByteArray::fromStdString(line.Typed + "=" + line.Headword + ": " + line.Text);
+        if (!line.SchoolForm.empty()) {
+            shown += " (" + QByteArray::fromStdString(line.SchoolForm) + ")";
+        }
+        lines << shown;
+    }
+    QCOMPARE(lines, expected);
+    QCOMPARE(found.Unknown.empty(), !expected.isEmpty());
+}

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The program's twenty windows and its one random generator, reachable from
+// The program's twenty-one windows and its one random generator, reachable from
 // every window. The windows are created once at start-up, in the order below,
 // and live until the program ends; a window looks its partners up here when
 // an event needs them (a partner created after it is there by then).
 
 #include "grammar/Random.h"
+#include "grammar/Vocabulary.h"
+
+#include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -31,6 +35,7 @@ class TFragenliste;
 class TNominalformen;
 class TAdjektivmodul;
 class TAusgabeAdjektiv;
+class TFormBestimmen;
 
 struct TProgramWindows {
     explicit TProgramWindows(TRandom& random) : Random(random) {}
@@ -59,6 +64,11 @@ struct TProgramWindows {
     TNominalformen* Nominalformen = nullptr;
     TAdjektivmodul* Adjektivmodul = nullptr;
     TAusgabeAdjektiv* AusgabeAdjektiv = nullptr;
+    TFormBestimmen* FormBestimmen = nullptr;
+
+    // The words the program knows beside the basic vocabulary: the lines of
+    // both quiz word lists and the word each module shows, as they are now.
+    std::function<std::vector<TVocabularyEntry>()> KnownWords;
 };
 
 } // namespace sermora

@@ -24,6 +24,18 @@ namespace sermora {
 
 namespace {
 
+// A verb typed as stems, as the vocabulary reader would give it.
+TVocabularyEntry TypedVerbEntry(const TVerb& verb) {
+    TVocabularyEntry entry;
+    entry.Kind = TVocabularyKind::Verb;
+    entry.Headword = PresentForm(verb, 0, false, false);
+    entry.PresentStem = verb.PresentStem;
+    entry.PerfectStem = verb.PerfectStem;
+    entry.SupineStem = verb.SupineStem;
+    entry.Conjugation = verb.Conjugation;
+    return entry;
+}
+
 // An edit's text is read as at most this many characters; the engine keeps
 // the first 30 of them.
 constexpr std::size_t MaxEditChars = 255;
@@ -169,6 +181,7 @@ void TVerbmodul::Button1Click() {
     const std::string stem = EditText(*Form->Wortstamm);
     Shown = CreateVerb(stem, perfectStem, supineStem, conjugation);
     ShownHasPassive = true;
+    ShownEntry = TypedVerbEntry(*Shown);
     ShownKind = {};
     Windows.AusgabeAktiv->SetCaption({});
     FillNominalForms(*Shown, ShownKind);
@@ -181,6 +194,7 @@ void TVerbmodul::ShowVerb(const TVocabularyEntry& entry) {
     const TVerb verb = VerbOf(entry);
     Shown = verb;
     ShownHasPassive = entry.HasPassive;
+    ShownEntry = entry;
     ShownTitle = Filled->Title;
 
     ShownKind = VerbKindOf(entry);

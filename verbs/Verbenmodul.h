@@ -55,6 +55,10 @@ public:
     // ("trādere, trādō, trādidī, trāditum – übergeben"); empty for a verb
     // typed as stems.
     QString ShownLine() const { return ShownTitle; }
+    // The shown verb as a vocabulary entry, for the words other windows
+    // know: the line taken over, or one made of the typed stems; null
+    // before the first "Los geht's...".
+    const TVocabularyEntry* ShownWord() const { return ShownEntry ? &*ShownEntry : nullptr; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -96,6 +100,7 @@ private:
     TVocabularyRow* Vocabulary = nullptr;
     std::optional<TFilled> Filled;
     std::optional<TVerb> Shown;
+    std::optional<TVocabularyEntry> ShownEntry;
     bool ShownHasPassive = true;
     TVerbKind ShownKind;
     QString ShownTitle;
