@@ -813,6 +813,23 @@ void TestVocabulary::determines_data() {
                           "capta=capere: Partizip Perfekt Passiv, Akkusativ Plural neutrum",
                           "capta est=capere: 3. Person Singular Indikativ Perfekt Passiv",
                           "est=esse: 3. Person Singular Indikativ Präsens Aktiv"};
+    QTest::newRow("adjective, comparative and adverb")
+        << QByteArray("melius") << none
+        << QByteArrayList{"melius=bonus: Komparativ, Nominativ Singular neutrum",
+                          "melius=bonus: Komparativ, Akkusativ Singular neutrum",
+                          "melius=bonus: Adverb Komparativ"};
+    QTest::newRow("adjective, superlative adverb")
+        << QByteArray("pulcherrime") << none
+        << QByteArrayList{"pulcherrime=pulcher: Adverb Superlativ"};
+    QTest::newRow("personal pronoun, no gender")
+        << QByteArray("nobis") << none
+        << QByteArrayList{"nobis=ego: Dativ Plural", "nobis=ego: Ablativ Plural"};
+    QTest::newRow("pronoun and possessive")
+        << QByteArray("nostrum") << none
+        << QByteArrayList{"nostrum=noster: Akkusativ Singular maskulin",
+                          "nostrum=noster: Nominativ Singular neutrum",
+                          "nostrum=noster: Akkusativ Singular neutrum",
+                          "nostrum=ego: Genitiv Plural"};
     QTest::newRow("unknown word") << QByteArray("xyz") << none << QByteArrayList{};
     QTest::newRow("word of the list")
         << QByteArray("saltavit") << QByteArrayList{"saltāre, saltō, saltāvī, saltātum: tanzen"}
