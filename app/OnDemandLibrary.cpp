@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// libsermora_ondemand: the help viewer and the print dialog, with Qt's help
-// and print libraries, loaded by the program when one of them is first
+// libsermora_ondemand: the help viewer, the print dialog and the record of
+// the quiz runs, with Qt's help, print and SQL libraries, loaded by the program when one of them is first
 // asked for (toolkit/OnDemand.h).
 
 #include "toolkit/OnDemandLibrary.h"
 
 #include "app/HelpViewer.h"
+#include "app/RunDatabase.h"
 
 #include <QObject>
 #include <QPageLayout>
@@ -37,6 +38,10 @@ public:
         QObject::connect(dialog, &QDialog::accepted,
                          [printer, print = std::move(print)] { print(*printer); });
         dialog->open();
+    }
+
+    std::unique_ptr<TRunStore> OpenRunStore(const QString& file) override {
+        return std::make_unique<TRunDatabase>(file);
     }
 };
 

@@ -82,4 +82,12 @@ void TQuizEinstellungen::MarkAllClick() {
     ToggleGroup(GroupBoxes);
 }
 
+std::string TQuizEinstellungen::QuizName() const {
+    return "Substantiv-Quiz";
+}
+
+std::string TQuizEinstellungen::TaskText() const {
+    return NounTaskText(Choices());
+}
+
 } // namespace sermora

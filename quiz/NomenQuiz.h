@@ -32,6 +32,8 @@ public:
     void MarkAllClick();
 
 protected:
+    std::string QuizName() const override;
+    std::string TaskText() const override;
     bool AnyQuestionTicked() const override;
     std::string WordShortage() const override;
     bool BuildQuestions(TQuizRun& run, int count, bool lenient) const override;

@@ -63,8 +63,34 @@ std::string TQuizSettingsWindow::QuestionCountText() const {
 }
 
 bool TQuizSettingsWindow::BuildRun(TQuizRun& run) const {
-    return BuildQuestions(run, QuestionCountFromText(QuestionCountText()),
-                          Shared.Lenient->isChecked());
+    if (!BuildQuestions(run, QuestionCountFromText(QuestionCountText()),
+                        Shared.Lenient->isChecked())) {
+        return false;
+    }
+    run.Label = RunLabel();
+    return true;
+}
+
+TRunLabel TQuizSettingsWindow::RunLabel() const {
+    TRunLabel label;
+    label.Quiz = QuizName();
+    label.Task = TaskText();
+    label.Settings = std::to_string(QuestionCountFromText(QuestionCountText())) + " Fragen";
+    if (Shared.Lenient->isChecked()) {
+        label.Settings += ", Schreibweise großzügig";
+    }
+    switch (WordSource()) {
+    case TWordSource::Examples:
+        label.Source = "Beispielwörter";
+        break;
+    case TWordSource::BasicVocabulary:
+        label.Source = "Grundwortschatz";
+        break;
+    case TWordSource::OwnList:
+        label.Source = "eigene Liste";
+        break;
+    }
+    return label;
 }
 
 void TQuizSettingsWindow::StartButtonClick() {

@@ -44,6 +44,9 @@ public:
     // no run can be built.
     bool BuildRun(TQuizRun& run) const;
 
+    // What a run started now asks, in words, for the record.
+    TRunLabel RunLabel() const;
+
     // "&Los geht's!": builds a run and starts it in the quiz's control
     // window, and hides this window. With the example words it does
     // nothing, silently, while the boxes leave nothing to ask; with the
@@ -81,6 +84,11 @@ protected:
 
     // Called whenever another word choice is made: the hint goes.
     virtual void WordSourceChanged();
+
+    // The quiz's name ("Verben-Quiz") and what its boxes ask, in words,
+    // for the record of the runs.
+    virtual std::string QuizName() const = 0;
+    virtual std::string TaskText() const = 0;
 
     // Whether the boxes leave something to ask of the example words.
     virtual bool AnyQuestionTicked() const = 0;

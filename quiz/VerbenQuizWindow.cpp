@@ -185,4 +185,12 @@ void TVerbenQuiz::TotalAllClick() {
     AllKonj();
 }
 
+std::string TVerbenQuiz::QuizName() const {
+    return "Verben-Quiz";
+}
+
+std::string TVerbenQuiz::TaskText() const {
+    return VerbTaskText(Choices());
+}
+
 } // namespace sermora

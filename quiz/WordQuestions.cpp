@@ -254,6 +254,8 @@ std::unique_ptr<TQuizQuestion> TVerbWordQuestions::Next(TQuizQuestion* prev, TRa
         }
         question->QuestionText = CutToChars(
             std::string(NominalCellCaption(cell)) + " von " + entry.Headword, MaxQuizTextChars);
+        question->Word = entry.Headword;
+        question->Form = NominalCellCaption(cell);
         return question;
     }
     const TCell& cell = Cells[Kinds[word]][within / MaxPerson];
@@ -261,6 +263,8 @@ std::unique_ptr<TQuizQuestion> TVerbWordQuestions::Next(TQuizQuestion* prev, TRa
     question->CorrectAnswer = VerbAnswer(VerbOf(entry), cell.Tense, cell.Cell, person);
     question->QuestionText = VerbQuestionText(cell.Tense, cell.Cell, person, entry.Headword,
                                               entry.Voice == TVerbVoice::Ordinary);
+    question->Word = entry.Headword;
+    question->Form = VerbFormKind(cell.Tense, cell.Cell);
     return question;
 }
 
@@ -307,6 +311,9 @@ std::unique_ptr<TQuizQuestion> TNounWordQuestions::Next(TQuizQuestion* prev, TRa
     question->CorrectAnswer =
         CutToChars(GetNounForm(noun, static_cast<std::uint8_t>(caseNumber + 1)), MaxQuizTextChars);
     question->QuestionText = NounQuestionText(caseNumber, entry.Headword);
+    question->Word = entry.Headword;
+    question->Form = NounFormKind(caseNumber);
+    question->Group = NounGroupName(NounGroupOf(entry.DeclClass));
     return question;
 }
 

@@ -3,6 +3,7 @@
 
 #include "toolkit/Installation.h"
 #include "toolkit/OnDemandLibrary.h"
+#include "toolkit/RunStore.h"
 
 #include <QDir>
 #include <QJsonObject>
@@ -74,6 +75,13 @@ bool OpenPrintDialog(QWidget* parent, const QPageLayout& layout,
     }
     Loaded()->OpenPrintDialog(parent, layout, std::move(print));
     return true;
+}
+
+std::unique_ptr<TRunStore> OpenRunStore(const QString& file, QString& error) {
+    if (!LoadOnDemandLibrary(error)) {
+        return nullptr;
+    }
+    return Loaded()->OpenRunStore(file);
 }
 
 } // namespace sermora

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QPageLayout;
 class QPagedPaintDevice;
@@ -19,6 +20,7 @@ class QWidget;
 namespace sermora {
 
 class TOnDemandInterface;
+class TRunStore;
 
 // A new help viewer (app/HelpViewer.h) on the help collection `helpFile`,
 // a window of `parent`; nullptr, with `error` set, when the library cannot
@@ -30,6 +32,10 @@ QWidget* CreateHelpViewer(const QString& helpFile, QWidget* parent, QString& err
 // printer. False, with `error` set, when the library cannot be loaded.
 bool OpenPrintDialog(QWidget* parent, const QPageLayout& layout,
                      std::function<void(QPagedPaintDevice&)> print, QString& error);
+
+// The record of the quiz runs in `file` (toolkit/RunStore.h); nullptr, with
+// `error` set, when the library cannot be loaded.
+std::unique_ptr<TRunStore> OpenRunStore(const QString& file, QString& error);
 
 // Loads the on-demand library `file`; nullptr, with `error` set, when it
 // cannot be loaded or belongs to another version of the program (then

@@ -11,6 +11,7 @@
 #include <QtPlugin>
 
 #include <functional>
+#include <memory>
 
 class QPageLayout;
 class QPagedPaintDevice;
@@ -18,6 +19,8 @@ class QString;
 class QWidget;
 
 namespace sermora {
+
+class TRunStore;
 
 class TOnDemandInterface {
 public:
@@ -32,6 +35,10 @@ public:
     // accepts.
     virtual void OpenPrintDialog(QWidget* parent, const QPageLayout& layout,
                                  std::function<void(QPagedPaintDevice&)> print) = 0;
+
+    // The record of the quiz runs in the SQLite file `file`, opened (or
+    // made) now; it says itself when it could not be opened.
+    virtual std::unique_ptr<TRunStore> OpenRunStore(const QString& file) = 0;
 };
 
 } // namespace sermora
