@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // libsermora_ondemand: the help viewer, the print dialog and the record of
-// the quiz runs, with Qt's help, print and SQL libraries, loaded by the program when one of them is first
-// asked for (toolkit/OnDemand.h).
+// the quiz runs, with Qt's help, print and SQL libraries, loaded by the program when one of them is
+// first asked for (toolkit/OnDemand.h).
 
 #include "toolkit/OnDemandLibrary.h"
 

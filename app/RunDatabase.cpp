@@ -157,8 +157,9 @@ QString TRunDatabase::KeepAside(const QString& why) {
     QString kept;
     for (int n = 1;; ++n) {
         const QString suffix = n == 1 ? QString() : QStringLiteral("-%1").arg(n);
-        kept = info.absoluteDir().filePath(QStringLiteral("%1-%2-%3%4.%5").arg(
-            info.completeBaseName(), why, stamp, suffix, info.suffix()));
+        kept = info.absoluteDir().filePath(
+            QStringLiteral("%1-%2-%3%4.%5")
+                .arg(info.completeBaseName(), why, stamp, suffix, info.suffix()));
         if (!QFileInfo::exists(kept)) {
             break;
         }
@@ -255,18 +256,18 @@ bool TRunDatabase::Store(const TStoredRun& run) {
     for (std::size_t i = 0; stored && i < run.Questions.size(); ++i) {
         const TStoredQuestion& q = run.Questions[i];
         for (const QVariant& value :
-             {QVariant(id), QVariant(q.Number), QVariant(Text(q.Question)),
-              QVariant(Text(q.Given)), QVariant(Text(q.Expected)),
-              QVariant(static_cast<int>(q.Verdict)), QVariant(Text(q.Word)),
-              QVariant(Text(q.Form)), QVariant(Text(q.Group))}) {
+             {QVariant(id), QVariant(q.Number), QVariant(Text(q.Question)), QVariant(Text(q.Given)),
+              QVariant(Text(q.Expected)), QVariant(static_cast<int>(q.Verdict)),
+              QVariant(Text(q.Word)), QVariant(Text(q.Form)), QVariant(Text(q.Group))}) {
             question.addBindValue(value);
         }
         stored = question.exec();
     }
     if (!stored || !Exec(db, QStringLiteral("COMMIT"), &error)) {
-        const QString why = error.isEmpty() ? (stored ? QString() : insert.lastError().text() +
-                                                                        question.lastError().text())
-                                            : error;
+        const QString why =
+            error.isEmpty()
+                ? (stored ? QString() : insert.lastError().text() + question.lastError().text())
+                : error;
         Exec(db, QStringLiteral("ROLLBACK"));
         Fail(QStringLiteral("Die Runde ließ sich nicht im Lernstand speichern (ist die Festplatte "
                             "voll?)."),

@@ -29,7 +29,7 @@ TQuizEinstellungen::TQuizEinstellungen(TProgramWindows& windows, QWidget* parent
     Form->ao->setFocus();
     ConnectShared({Form->StartButton, Form->Arbeitsblatt, Form->ListeBearbeiten,
                    Form->Beispielwoerter, Form->Grundwortschatz, Form->EigeneListe,
-                   Form->WoerterHinweis, Form->NoOfQuestions, Form->Grosszuegig},
+                   Form->WoerterHinweis, Form->NoOfQuestions, Form->Grosszuegig, Form->Schwaechen},
                   QStringLiteral("Lateinische Substantive"),
                   QStringLiteral("Arbeitsblatt_Substantive.pdf"));
     connect(Form->MarkAll, &QPushButton::clicked, this, &TQuizEinstellungen::MarkAllClick);
@@ -74,6 +74,9 @@ bool TQuizEinstellungen::BuildQuestions(TQuizRun& run, int count, bool lenient) 
             lenient);
     }
     TNounWordQuestions questions(WordEntries(), choices);
+    if (Practising()) {
+        questions.Practise(PracticeBoxes());
+    }
     return run.Start(
         count, [&](TQuizQuestion* prev) { return questions.Next(prev, random); }, lenient);
 }

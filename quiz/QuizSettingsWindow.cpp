@@ -4,12 +4,15 @@
 #include "quiz/QuizSheets.h"
 #include "quiz/Quizkontrolle.h"
 #include "quiz/Wortliste.h"
+#include "toolkit/Record.h"
+#include "toolkit/RunStore.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 
 #include <utility>
 
@@ -42,6 +45,29 @@ TWordSource TQuizSettingsWindow::WordSource() const {
 
 void TQuizSettingsWindow::WordSourceChanged() {
     Shared.Hint->clear();
+    EnablePractice();
+}
+
+void TQuizSettingsWindow::EnablePractice() {
+    Shared.Practice->setEnabled(RecordHasRuns && WordSource() != TWordSource::Examples);
+}
+
+void TQuizSettingsWindow::showEvent(QShowEvent* event) {
+    RecordHasRuns = RecordHoldsRuns();
+    EnablePractice();
+    TFixedDialog::showEvent(event);
+}
+
+bool TQuizSettingsWindow::Practising() const {
+    return Shared.Practice->isEnabled() && Shared.Practice->isChecked();
+}
+
+TLeitnerBoxes TQuizSettingsWindow::PracticeBoxes() const {
+    TRunStore* record = Record(const_cast<TQuizSettingsWindow*>(this));
+    if (record == nullptr || !record->IsOpen()) {
+        return {};
+    }
+    return TLeitnerBoxes::From(record->Runs(), QuizName());
 }
 
 std::span<const TVocabularyEntry> TQuizSettingsWindow::WordEntries() const {
@@ -78,6 +104,9 @@ TRunLabel TQuizSettingsWindow::RunLabel() const {
     label.Settings = std::to_string(QuestionCountFromText(QuestionCountText())) + " Fragen";
     if (Shared.Lenient->isChecked()) {
         label.Settings += ", Schreibweise großzügig";
+    }
+    if (Practising()) {
+        label.Settings += ", Schwächen üben";
     }
     switch (WordSource()) {
     case TWordSource::Examples:

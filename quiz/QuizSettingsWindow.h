@@ -69,6 +69,7 @@ protected:
         QLabel* Hint;
         QLineEdit* Count;
         QCheckBox* Lenient;
+        QCheckBox* Practice;
     };
 
     TQuizSettingsWindow(TProgramWindows& windows, TStartPosition start, int helpContext,
@@ -84,6 +85,17 @@ protected:
 
     // Called whenever another word choice is made: the hint goes.
     virtual void WordSourceChanged();
+
+    // "Schwächen üben" is ticked and may be used (with the basic
+    // vocabulary or the own list, once the record holds runs).
+    bool Practising() const;
+    // The Leitner boxes of this quiz from the record (quiz/Practice.h);
+    // opens the record.
+    TLeitnerBoxes PracticeBoxes() const;
+
+    // "Schwächen üben" can be used once the record holds runs: asked each
+    // time the window is shown, without opening the record at start-up.
+    void showEvent(QShowEvent* event) override;
 
     // The quiz's name ("Verben-Quiz") and what its boxes ask, in words,
     // for the record of the runs.
@@ -105,7 +117,10 @@ protected:
     TProgramWindows& Windows;
 
 private:
+    void EnablePractice();
+
     TSharedControls Shared{};
+    bool RecordHasRuns = false;
 };
 
 } // namespace sermora

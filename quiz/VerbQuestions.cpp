@@ -183,9 +183,9 @@ std::string VerbTaskText(const TVerbQuizChoices& choices) {
     std::string tenses;
     for (std::size_t tense = 0; tense < VerbTenseCount; ++tense) {
         const auto& row = choices.Cells[tense];
-        const bool ticked =
-            IsFuture(tense) ? row[cellActiveIndicative] || row[cellPassiveIndicative]
-                            : std::find(row.begin(), row.end(), true) != row.end();
+        const bool ticked = IsFuture(tense)
+                                ? row[cellActiveIndicative] || row[cellPassiveIndicative]
+                                : std::find(row.begin(), row.end(), true) != row.end();
         if (ticked) {
             Append(tenses, TenseNames[tense], ", ");
         }

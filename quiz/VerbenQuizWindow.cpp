@@ -97,7 +97,7 @@ void TVerbenQuiz::ConnectGroupButtons() {
     connect(Form->MarkAll, &QPushButton::clicked, this, &TVerbenQuiz::TotalAllClick);
     ConnectShared({Form->StartButton, Form->Arbeitsblatt, Form->ListeBearbeiten,
                    Form->Beispielwoerter, Form->Grundwortschatz, Form->EigeneListe,
-                   Form->WoerterHinweis, Form->NoOfQuestions, Form->Grosszuegig},
+                   Form->WoerterHinweis, Form->NoOfQuestions, Form->Grosszuegig, Form->Schwaechen},
                   QStringLiteral("Lateinische Verben"), QStringLiteral("Arbeitsblatt_Verben.pdf"));
 }
 
@@ -152,6 +152,9 @@ bool TVerbenQuiz::BuildQuestions(TQuizRun& run, int count, bool lenient) const {
             lenient);
     }
     TVerbWordQuestions questions(WordEntries(), choices);
+    if (Practising()) {
+        questions.Practise(PracticeBoxes());
+    }
     return run.Start(
         count, [&](TQuizQuestion* prev) { return questions.Next(prev, random); }, lenient);
 }

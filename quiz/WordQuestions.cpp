@@ -239,7 +239,7 @@ std::unique_ptr<TQuizQuestion> TVerbWordQuestions::Next(TQuizQuestion* prev, TRa
     if (QuestionCount() == 0) {
         return nullptr;
     }
-    const std::size_t number = Draws.Next(random);
+    const std::size_t number = Weighted ? Weighted->Next(random) : Draws.Next(random);
     const std::size_t word = WordOf(Ends, number);
     const std::size_t within = number - (word == 0 ? 0 : Ends[word - 1]);
     const TVocabularyEntry& entry = *Words[word];
@@ -266,6 +266,39 @@ std::unique_ptr<TQuizQuestion> TVerbWordQuestions::Next(TQuizQuestion* prev, TRa
     question->Word = entry.Headword;
     question->Form = VerbFormKind(cell.Tense, cell.Cell);
     return question;
+}
+
+void TVerbWordQuestions::Practise(const TLeitnerBoxes& boxes) {
+    std::vector<std::uint64_t> weights;
+    weights.reserve(QuestionCount());
+    for (std::size_t word = 0; word < Words.size(); ++word) {
+        const TVocabularyEntry& entry = *Words[word];
+        for (const TCell& cell : Cells[Kinds[word]]) {
+            const std::uint64_t weight =
+                boxes.Weight(entry.Headword, VerbFormKind(cell.Tense, cell.Cell), {});
+            weights.insert(weights.end(), MaxPerson, weight);
+        }
+        if (NominalForms) {
+            for (const auto& [cell, form] : NominalQuestionsOf(entry)) {
+                weights.push_back(
+                    boxes.Weight(entry.Headword, std::string(NominalCellCaption(cell)), {}));
+            }
+        }
+    }
+    Weighted.emplace(std::move(weights));
+}
+
+void TNounWordQuestions::Practise(const TLeitnerBoxes& boxes) {
+    std::vector<std::uint64_t> weights;
+    weights.reserve(QuestionCount());
+    for (const TVocabularyEntry* entry : Words) {
+        const std::string group(NounGroupName(NounGroupOf(entry->DeclClass)));
+        for (std::size_t caseNumber = FirstCaseAsked(*entry); caseNumber < NounCaseCount;
+             ++caseNumber) {
+            weights.push_back(boxes.Weight(entry->Headword, NounFormKind(caseNumber), group));
+        }
+    }
+    Weighted.emplace(std::move(weights));
 }
 
 TNounWordQuestions::TNounWordQuestions(std::span<const TVocabularyEntry> entries,
@@ -299,7 +332,7 @@ std::unique_ptr<TQuizQuestion> TNounWordQuestions::Next(TQuizQuestion* prev, TRa
     if (QuestionCount() == 0) {
         return nullptr;
     }
-    const std::size_t number = Draws.Next(random);
+    const std::size_t number = Weighted ? Weighted->Next(random) : Draws.Next(random);
     const std::size_t word = WordOf(Ends, number);
     const TVocabularyEntry& entry = *Words[word];
     const std::size_t within = number - (word == 0 ? 0 : Ends[word - 1]);

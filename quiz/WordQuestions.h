@@ -10,6 +10,7 @@
 #include "grammar/Random.h"
 #include "grammar/Vocabulary.h"
 #include "quiz/NounQuestions.h"
+#include "quiz/Practice.h"
 #include "quiz/QuizChain.h"
 #include "quiz/VerbQuestions.h"
 
@@ -17,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -77,6 +79,10 @@ public:
     // The next question, with Prev set; null when nothing can be asked.
     std::unique_ptr<TQuizQuestion> Next(TQuizQuestion* prev, TRandom& random);
 
+    // "Schwächen üben": from now on questions are drawn by their weights
+    // in `boxes` (quiz/Practice.h), still none twice.
+    void Practise(const TLeitnerBoxes& boxes);
+
 private:
     struct TCell {
         std::uint8_t Tense;
@@ -90,6 +96,7 @@ private:
     std::array<std::vector<TCell>, 8> Cells{};
     bool NominalForms = false;
     TDrawWithoutRepetition Draws{0};
+    std::optional<TWeightedDraw> Weighted;
 };
 
 // The noun questions that the group boxes allow over `entries` (only Noun
@@ -104,12 +111,14 @@ public:
     std::size_t QuestionCount() const { return Draws.Count(); }
     std::string Shortage() const;
     std::unique_ptr<TQuizQuestion> Next(TQuizQuestion* prev, TRandom& random);
+    void Practise(const TLeitnerBoxes& boxes);
 
 private:
     std::size_t NounCount = 0;
     std::vector<const TVocabularyEntry*> Words;
     std::vector<std::size_t> Ends; // per word: questions up to and including it
     TDrawWithoutRepetition Draws{0};
+    std::optional<TWeightedDraw> Weighted;
 };
 
 } // namespace sermora

@@ -7,11 +7,14 @@
 #include "grammar/WordList.h"
 #include "quiz/Grading.h"
 #include "quiz/NounQuestions.h"
+#include "quiz/Practice.h"
 #include "quiz/QuizChain.h"
 #include "quiz/VerbQuestions.h"
 #include "quiz/WordQuestions.h"
 
 #include <QtTest>
+
+#include <set>
 
 using namespace sermora;
 
@@ -1084,6 +1087,119 @@ private Q_SLOTS:
                                                                          : TVocabularyKind::Noun);
         QCOMPARE(static_cast<int>(list.Usable.size()), usable);
         QCOMPARE(Q(list.Hint), hint);
+    }
+    // The Leitner boxes from a fixed record: answers given as
+    // "quiz|word|form|verdict" (R right, W wrong, U unanswered), one run
+    // each, oldest first; the box the word and the form of the verb quiz
+    // are in afterwards.
+    void LeitnerBoxesFromRecord_data() {
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<int>("wordBox");
+        QTest::addColumn<int>("formBox");
+        const QString v = QStringLiteral("Verben-Quiz|laudare|Perfekt, Indikativ, Aktiv|");
+        QTest::newRow("never asked") << QStringList{} << 2 << 2;
+        QTest::newRow("right once") << QStringList{v + "R"} << 3 << 3;
+        QTest::newRow("right three times") << QStringList{v + "R", v + "R", v + "R"} << 5 << 5;
+        QTest::newRow("box 5 is the last")
+            << QStringList{v + "R", v + "R", v + "R", v + "R", v + "R"} << 5 << 5;
+        QTest::newRow("wrong after rights") << QStringList{v + "R", v + "R", v + "W"} << 1 << 1;
+        QTest::newRow("unanswered counts as wrong") << QStringList{v + "R", v + "U"} << 1 << 1;
+        QTest::newRow("right after wrong") << QStringList{v + "W", v + "R"} << 2 << 2;
+        QTest::newRow("another word, same form")
+            << QStringList{v + "W", "Verben-Quiz|monere|Perfekt, Indikativ, Aktiv|R"} << 1 << 2;
+        QTest::newRow("the noun quiz does not count")
+            << QStringList{"Substantiv-Quiz|laudare|Perfekt, Indikativ, Aktiv|W"} << 2 << 2;
+    }
+
+    void LeitnerBoxesFromRecord() {
+        QFETCH(QStringList, answers);
+        QFETCH(int, wordBox);
+        QFETCH(int, formBox);
+        std::vector<TStoredRun> runs;
+        for (const QString& answer : answers) {
+            const QStringList part = answer.split(u'|');
+            TStoredRun run;
+            run.Quiz = part[0].toStdString();
+            TStoredQuestion question;
+            question.Word = part[1].toStdString();
+            question.Form = part[2].toStdString();
+            question.Verdict = part[3] == "R"   ? TStoredVerdict::Right
+                               : part[3] == "W" ? TStoredVerdict::Wrong
+                                                : TStoredVerdict::Unanswered;
+            run.Questions.push_back(question);
+            runs.push_back(run);
+        }
+        const TLeitnerBoxes boxes = TLeitnerBoxes::From(runs, "Verben-Quiz");
+        QCOMPARE(boxes.WordBox("laudare"), wordBox);
+        QCOMPARE(boxes.FormBox("Perfekt, Indikativ, Aktiv"), formBox);
+    }
+
+    // The weighted draw: which number it favours as the first of a run,
+    // over many seeds, and never a number twice until all are drawn.
+    void WeightedDrawFavours_data() {
+        QTest::addColumn<QList<quint64>>("weights");
+        QTest::addColumn<int>("minPercent"); // first draws of number 0
+        QTest::addColumn<int>("maxPercent");
+        const quint64 wrong = TLeitnerBoxes::BoxWeight(1);
+        const quint64 fresh = TLeitnerBoxes::BoxWeight(LeitnerNewBox);
+        const quint64 known = TLeitnerBoxes::BoxWeight(5);
+        QTest::newRow("a wrong one among new ones")
+            << QList<quint64>{wrong, fresh, fresh, fresh} << 75 << 92;
+        QTest::newRow("a new one among learnt ones")
+            << QList<quint64>{fresh, known, known, known, known} << 98 << 100;
+        QTest::newRow("all alike") << QList<quint64>{fresh, fresh, fresh, fresh} << 18 << 32;
+        QTest::newRow("a learnt one among wrong ones")
+            << QList<quint64>{known, wrong, wrong} << 0 << 1;
+    }
+
+    void WeightedDrawFavours() {
+        QFETCH(QList<quint64>, weights);
+        QFETCH(int, minPercent);
+        QFETCH(int, maxPercent);
+        constexpr int tries = 2000;
+        int first = 0;
+        for (int seed = 0; seed < tries; ++seed) {
+            TRandom random(static_cast<std::uint32_t>(seed));
+            TWeightedDraw draw(std::vector<std::uint64_t>(weights.begin(), weights.end()));
+            std::set<std::size_t> drawn;
+            for (qsizetype n = 0; n < weights.size(); ++n) {
+                drawn.insert(draw.Next(random));
+            }
+            QCOMPARE(drawn.size(), static_cast<std::size_t>(weights.size()));
+            first += draw.Count() > 0 &&
+                     TWeightedDraw(std::vector<std::uint64_t>(weights.begin(), weights.end()))
+                             .Next(random) == 0;
+        }
+        const int percent = first * 100 / tries;
+        QVERIFY2(percent >= minPercent && percent <= maxPercent,
+                 qPrintable(QString::number(percent)));
+    }
+
+    // A scored run as the record keeps it: the label, the grade and every
+    // question with what it counts by; a repeat keeps the label.
+    void StoredRunOfARun() {
+        TQuizRun run;
+        TRandom random(7);
+        TNounQuizChoices choices;
+        choices.Groups[groupI] = true;
+        QVERIFY(run.Start(
+            4, [&](TQuizQuestion* prev) { return NewNounQuestion(prev, choices, random); }));
+        run.Label = {"Substantiv-Quiz", NounTaskText(choices), "4 Fragen", "Beispielwörter"};
+        run.CheckAnswer(run.CurrentQuestion()->CorrectAnswer);
+        run.ForwardOne();
+        run.CheckAnswer("falsch");
+        const TStoredRun stored = StoredRunOf(run, "2026-12-09T10:00:00");
+        QCOMPARE(stored.Task, "i-Deklination");
+        QCOMPARE(stored.Correct, 1);
+        QCOMPARE(stored.Grade, std::string("5"));
+        QCOMPARE(stored.Questions.size(), 4U);
+        QCOMPARE(stored.Questions[0].Verdict, TStoredVerdict::Right);
+        QCOMPARE(stored.Questions[1].Verdict, TStoredVerdict::Wrong);
+        QCOMPARE(stored.Questions[2].Verdict, TStoredVerdict::Unanswered);
+        QCOMPARE(stored.Questions[0].Group, "i-Deklination");
+        QVERIFY(stored.Questions[0].Form.find(", ") != std::string::npos);
+        QCOMPARE(ReviewRowsOf(stored).size(), 4U);
+        QCOMPARE(run.WrongOnes().WrongOnes().Label.Task, "i-Deklination (Wiederholung)");
     }
 };
 

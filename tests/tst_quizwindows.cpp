@@ -354,8 +354,8 @@ private Q_SLOTS:
         // The settings windows grew by the word choice and the worksheet
         // button, the evaluation by its row of print buttons.
         const TFrame frames[] = {
-            {"TVerbenQuiz", "Verben-Quiz Einstellungen", {433, 508}, 32, {}},
-            {"TQuizEinstellungen", "Substantiv-Quiz Einstellungen", {432, 304}, 34, {293, 72}},
+            {"TVerbenQuiz", "Verben-Quiz Einstellungen", {433, 532}, 32, {}},
+            {"TQuizEinstellungen", "Substantiv-Quiz Einstellungen", {432, 328}, 34, {293, 72}},
             {"TAuswertungsForm", "Auswertung", {225, 296}, 35, {}},
             {"TFrageform", "Frage:", {339, 133}, 33, {}},
             {"TFrageform2", "Frage:", {339, 133}, 33, {-2, -2}},
@@ -582,20 +582,22 @@ private Q_SLOTS:
         QCOMPARE(count->maxLength(), 2);
         QCOMPARE(CheckedBoxes(settings), QStringList());
 
-        // "unregelmäßige Verben" and the nominal forms wait for a word list.
+        // "unregelmäßige Verben" and the nominal forms wait for a word list,
+        // "Schwächen üben" for a word list and a record of runs.
         const QStringList irregular{"Unregelmaessig", "Nominalformen"};
-        QStringList boxes = AllBoxes(quiz) + QStringList{"Grosszuegig"} +
+        const QStringList waiting = irregular + QStringList{"Schwaechen"};
+        QStringList boxes = AllBoxes(quiz) + QStringList{"Grosszuegig", "Schwaechen"} +
                             (quiz == "verb" ? FutureSubjunctiveBoxes + irregular : QStringList());
         boxes.sort();
         QStringList present;
         for (QCheckBox* box : Window(settings)->findChildren<QCheckBox*>()) {
             present << box->objectName();
             QCOMPARE(box->isEnabled(),
-                     !(FutureSubjunctiveBoxes + irregular).contains(box->objectName()));
+                     !(FutureSubjunctiveBoxes + waiting).contains(box->objectName()));
             if (quiz == "verb") {
                 // The grid's boxes carry no text; the class boxes do.
                 QCOMPARE(box->text().isEmpty(),
-                         !(VerbClassBoxes + irregular).contains(box->objectName()) &&
+                         !(VerbClassBoxes + waiting).contains(box->objectName()) &&
                              box->objectName() != "Grosszuegig");
             }
         }

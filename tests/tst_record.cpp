@@ -59,7 +59,8 @@ int RunWriter(const QStringList& args) {
 QVariant Ask(const QString& file, const QString& sql) {
     QVariant answer;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("ask"));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("ask"));
         db.setDatabaseName(file);
         db.open();
         QSqlQuery query(db);
@@ -119,7 +120,7 @@ private Q_SLOTS:
     // foreign) and either starts anew or stores nothing.
     void KeepsWhatItCannotUse_data() {
         QTest::addColumn<QString>("fault");
-        QTest::addColumn<bool>("opens");    // a new record begins
+        QTest::addColumn<bool>("opens");     // a new record begins
         QTest::addColumn<QString>("keptAs"); // part of the kept file's name
         QTest::newRow("damaged file") << "damaged" << true << "beschaedigt";
         QTest::newRow("other program's file") << "foreign" << true << "fremd";
@@ -173,8 +174,9 @@ private Q_SLOTS:
         }
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         if (!keptAs.isEmpty()) {
-            const QStringList kept = QDir(dir.path()).entryList({QStringLiteral("*") + keptAs +
-                                                                 QStringLiteral("*.sqlite")});
+            const QStringList kept =
+                QDir(dir.path())
+                    .entryList({QStringLiteral("*") + keptAs + QStringLiteral("*.sqlite")});
             QCOMPARE(kept.size(), 1);
             QFile aside(dir.filePath(kept[0]));
             QVERIFY(aside.open(QIODevice::ReadOnly));

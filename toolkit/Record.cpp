@@ -5,6 +5,7 @@
 #include "toolkit/OnDemand.h"
 #include "toolkit/RunStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -52,10 +53,20 @@ bool RecordFileExists() {
     return QFileInfo(RecordFile()).size() > 0;
 }
 
+bool RecordHoldsRuns() {
+    TOpenRecord& record = Current();
+    if (record.Tried) {
+        return record.Store && record.Store->HoldsRuns();
+    }
+    return RecordFileExists();
+}
+
 TRunStore* Record(QWidget* parent) {
     TOpenRecord& record = Current();
     if (!record.Tried) {
         record.Tried = true;
+        // Closed with the application, while Qt SQL still stands.
+        qAddPostRoutine(&CloseRecord);
         QString error;
         record.Store = OpenRunStore(RecordFile(), error);
         SayOnce(record.Store ? record.Store->Problem() : error, parent);

@@ -23,6 +23,10 @@ QString RecordFile();
 // Whether the record file exists; does not open it.
 bool RecordFileExists();
 
+// Whether the record holds runs. While it is not open yet, only whether
+// its file exists: asking does not open it.
+bool RecordHoldsRuns();
+
 // The record, opened now if it is not open yet; nullptr when the library
 // cannot be loaded. When opening went wrong, the problem is said once, in
 // a message of `parent`.
