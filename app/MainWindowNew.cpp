@@ -6,6 +6,7 @@
 #include "app/MenuImages.h"
 #include "grammar/Random.h"
 #include "nouns/Nomenmodul.h"
+#include "quiz/Lernstand.h"
 #include "quiz/NomenQuiz.h"
 #include "quiz/VerbenQuizWindow.h"
 #include "toolkit/FixedDialog.h"
@@ -58,8 +59,9 @@ constexpr TToolBarPlace ToolBarPlaces[] = {
     {"ToolButton8", 8, -1, nullptr, nullptr},
     {"ToolButton7", 0, 2, "Substantivmodul starten...", &TMainWindowForm::StartNounmodul},
     {"ToolButton13", 0, 3, "Substantiv-Quit starten...", &TMainWindowForm::StartNounQuiz},
+    {"ToolButton16", 0, 12, "Lernstand", &TMainWindowForm::ShowLernstand},
     // The wide gap pushes the two help buttons to the right end.
-    {"ToolButton12", 145, -1, nullptr, nullptr},
+    {"ToolButton12", 145 - 23, -1, nullptr, nullptr},
     {"ToolButton9", 0, 10, nullptr, &TMainWindowForm::Inhalt1Click},
     {"ToolButton10", 0, 6, "Info anzeigen", &TMainWindowForm::ShowInfo},
 };
@@ -139,6 +141,7 @@ void TMainWindowForm::SetUpMenu() {
     connect(Form->Substantivmodul1, &QAction::triggered, this, &TMainWindowForm::StartNounmodul);
     connect(Form->VerbenQuiz1, &QAction::triggered, this, &TMainWindowForm::ShowVerbenQuiz);
     connect(Form->SubstantivQuiz1, &QAction::triggered, this, &TMainWindowForm::StartNounQuiz);
+    connect(Form->Lernstand1, &QAction::triggered, this, &TMainWindowForm::ShowLernstand);
     connect(Form->Index1, &QAction::triggered, this, &TMainWindowForm::Index1Click);
     connect(Form->Inhalt1, &QAction::triggered, this, &TMainWindowForm::Inhalt1Click);
     connect(Form->HilfezurHilfe1, &QAction::triggered, this, &TMainWindowForm::HilfezurHilfe1Click);
@@ -277,6 +280,13 @@ void TMainWindowForm::ShowVerbenQuiz() {
 
 void TMainWindowForm::StartNounQuiz() {
     ShowModeless(Windows.QuizEinstellungen);
+}
+
+void TMainWindowForm::ShowLernstand() {
+    if (Windows.Lernstand == nullptr) {
+        Windows.Lernstand = new TLernstand(Windows, this);
+    }
+    ShowModeless(Windows.Lernstand);
 }
 
 void TMainWindowForm::ShowInfo() {

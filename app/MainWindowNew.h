@@ -50,6 +50,8 @@ public Q_SLOTS:
     void StartNounmodul();
     void ShowVerbenQuiz();
     void StartNounQuiz();
+    // The progress window, made the first time it is opened.
+    void ShowLernstand();
     void ShowInfo();
     void Index1Click();
     void Inhalt1Click();

@@ -35,6 +35,7 @@ constexpr std::array<const char*, MenuImageCount> MenuImageNames = {
     "helpindex",         // 9
     "helpindex-toolbar", // 10
     "print",             // 11
+    "lernstand",         // 12
 };
 
 // A picture the build drew from its SVG file as pixel files, one for each of

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // libsermora_ondemand: the help viewer, the print dialog and the record of
-// the quiz runs, with Qt's help, print and SQL libraries, loaded by the program when one of them is
+// the quiz runs and the charts of the progress window, with Qt's help,
+// print, SQL and chart libraries, loaded by the program when one of them is
 // first asked for (toolkit/OnDemand.h).
 
 #include "toolkit/OnDemandLibrary.h"
 
+#include "app/Charts.h"
 #include "app/HelpViewer.h"
 #include "app/RunDatabase.h"
 
@@ -42,6 +44,15 @@ public:
 
     std::unique_ptr<TRunStore> OpenRunStore(const QString& file) override {
         return std::make_unique<TRunDatabase>(file);
+    }
+
+    QWidget* CreateGradeChart(const QList<TChartLine>& lines, QWidget* parent) override {
+        return NewGradeChart(lines, parent);
+    }
+
+    QWidget* CreateShareChart(const QStringList& names, const QList<double>& percents,
+                              QWidget* parent) override {
+        return NewShareChart(names, percents, parent);
     }
 };
 

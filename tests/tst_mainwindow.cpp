@@ -523,7 +523,7 @@ private Q_SLOTS:
         }
         QCOMPARE(titles, QStringList({QStringLiteral("Datei"), QStringLiteral("Programmmodule"),
                                       QStringLiteral("Quizgenerator"), QStringLiteral("Hilfe")}));
-        QCOMPARE(counts, QList<int>({3, 2, 2, 5}));
+        QCOMPARE(counts, QList<int>({3, 2, 3, 5}));
     }
 
     void menuItems_data() {
@@ -547,6 +547,8 @@ private Q_SLOTS:
                                      << "" << 1;
         QTest::newRow("Substantiv-Quiz") << 2 << 1 << "Substantiv-Quiz"
                                          << "" << 3;
+        QTest::newRow("Lernstand") << 2 << 2 << "Lernstand"
+                                   << "" << 12;
         QTest::newRow("Hilfe") << 3 << 0 << "Hilfe"
                                << "F1" << 8;
         QTest::newRow("Index") << 3 << 1 << "Index"
@@ -600,7 +602,8 @@ private Q_SLOTS:
         QTest::newRow("ToolButton8") << "ToolButton8" << 8 << -1 << "";
         QTest::newRow("ToolButton7") << "ToolButton7" << 0 << 2 << "Substantivmodul starten...";
         QTest::newRow("ToolButton13") << "ToolButton13" << 0 << 3 << "Substantiv-Quit starten...";
-        QTest::newRow("ToolButton12") << "ToolButton12" << 145 << -1 << "";
+        QTest::newRow("ToolButton16") << "ToolButton16" << 0 << 12 << "Lernstand";
+        QTest::newRow("ToolButton12") << "ToolButton12" << 122 << -1 << "";
         QTest::newRow("ToolButton9") << "ToolButton9" << 0 << 10 << "";
         QTest::newRow("ToolButton10") << "ToolButton10" << 0 << 6 << "Info anzeigen";
     }
@@ -630,8 +633,8 @@ private Q_SLOTS:
     void toolBarOrder() {
         const QStringList order = {"ToolButton2", "ToolButton1",  "ToolButton3",  "ToolButton11",
                                    "ToolButton4", "ToolButton5",  "ToolButton6",  "ToolButton8",
-                                   "ToolButton7", "ToolButton13", "ToolButton12", "ToolButton9",
-                                   "ToolButton10"};
+                                   "ToolButton7", "ToolButton13", "ToolButton16", "ToolButton12",
+                                   "ToolButton9", "ToolButton10"};
         auto* bar = Control<QToolBar>(QStringLiteral("ToolBar1"));
         int right = -1;
         for (const QString& name : order) {
@@ -668,6 +671,8 @@ private Q_SLOTS:
         show("noun module button", "button", "ToolButton7", "TNomenmodulform");
         show("noun quiz button", "button", "ToolButton13", "TQuizEinstellungen");
         show("info button", "button", "ToolButton10", "TAboutBox");
+        show("progress button", "button", "ToolButton16", "TLernstand");
+        show("progress menu", "menu", "Lernstand1", "TLernstand");
         show("verb module menu", "menu", "Verbenmodul1", "TVerbmodul");
         show("noun module menu", "menu", "Substantivmodul1", "TNomenmodulform");
         show("verb quiz menu", "menu", "VerbenQuiz1", "TVerbenQuiz");

@@ -84,4 +84,19 @@ std::unique_ptr<TRunStore> OpenRunStore(const QString& file, QString& error) {
     return Loaded()->OpenRunStore(file);
 }
 
+QWidget* CreateGradeChart(const QList<TChartLine>& lines, QWidget* parent, QString& error) {
+    if (!LoadOnDemandLibrary(error)) {
+        return nullptr;
+    }
+    return Loaded()->CreateGradeChart(lines, parent);
+}
+
+QWidget* CreateShareChart(const QStringList& names, const QList<double>& percents, QWidget* parent,
+                          QString& error) {
+    if (!LoadOnDemandLibrary(error)) {
+        return nullptr;
+    }
+    return Loaded()->CreateShareChart(names, percents, parent);
+}
+
 } // namespace sermora

@@ -8,7 +8,9 @@
 // library folder (toolkit/Installation.h) the first time one of them is
 // asked for. Starting the program does not pay for them.
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -21,6 +23,7 @@ namespace sermora {
 
 class TOnDemandInterface;
 class TRunStore;
+struct TChartLine;
 
 // A new help viewer (app/HelpViewer.h) on the help collection `helpFile`,
 // a window of `parent`; nullptr, with `error` set, when the library cannot
@@ -36,6 +39,12 @@ bool OpenPrintDialog(QWidget* parent, const QPageLayout& layout,
 // The record of the quiz runs in `file` (toolkit/RunStore.h); nullptr, with
 // `error` set, when the library cannot be loaded.
 std::unique_ptr<TRunStore> OpenRunStore(const QString& file, QString& error);
+
+// The two charts of the progress window (toolkit/OnDemandLibrary.h);
+// nullptr, with `error` set, when the library cannot be loaded.
+QWidget* CreateGradeChart(const QList<TChartLine>& lines, QWidget* parent, QString& error);
+QWidget* CreateShareChart(const QStringList& names, const QList<double>& percents, QWidget* parent,
+                          QString& error);
 
 // Loads the on-demand library `file`; nullptr, with `error` set, when it
 // cannot be loaded or belongs to another version of the program (then

@@ -29,6 +29,7 @@ class TFrageform2;
 class TWortliste;
 class TFragenliste;
 class TNominalformen;
+class TLernstand;
 
 struct TProgramWindows {
     explicit TProgramWindows(TRandom& random) : Random(random) {}
@@ -55,6 +56,8 @@ struct TProgramWindows {
     TWortliste* NounWortliste = nullptr;
     TFragenliste* Fragenliste = nullptr;
     TNominalformen* Nominalformen = nullptr;
+    // Made the first time it is opened: its charts load Qt Charts.
+    TLernstand* Lernstand = nullptr;
 };
 
 } // namespace sermora
