@@ -2,12 +2,12 @@
 #include "app/Charts.h"
 
 #include <QBarCategoryAxis>
-#include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QDateTime>
 #include <QDateTimeAxis>
+#include <QHorizontalBarSeries>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
@@ -67,19 +67,27 @@ QWidget* NewGradeChart(const QList<TChartLine>& lines, QWidget* parent) {
 QWidget* NewShareChart(const QStringList& names, const QList<double>& percents, QWidget* parent) {
     auto* chart = new QChart;
     chart->setTitle(QStringLiteral("Anteil richtiger Antworten (%)"));
+    // A horizontal bar chart draws its first bar at the bottom: the names
+    // go in from the last, so that they read from the top.
     auto* set = new QBarSet(QStringLiteral("richtig"));
-    set->append(percents);
-    auto* series = new QBarSeries;
+    QStringList upward;
+    for (qsizetype i = names.size() - 1; i >= 0; --i) {
+        set->append(percents.value(i));
+        upward << names[i];
+    }
+    // Bars across, so that the names stand beside them, the first on top.
+    auto* series = new QHorizontalBarSeries;
     series->append(set);
+    series->setBarWidth(0.7);
     chart->addSeries(series);
     auto* kinds = new QBarCategoryAxis;
-    kinds->append(names);
-    kinds->setLabelsAngle(-90);
+    kinds->append(upward);
+    kinds->setTruncateLabels(false);
     auto* share = new QValueAxis;
     share->setRange(0, 100);
     share->setLabelFormat(QStringLiteral("%d"));
-    chart->addAxis(kinds, Qt::AlignBottom);
-    chart->addAxis(share, Qt::AlignLeft);
+    chart->addAxis(kinds, Qt::AlignLeft);
+    chart->addAxis(share, Qt::AlignBottom);
     series->attachAxis(kinds);
     series->attachAxis(share);
     chart->legend()->hide();

@@ -126,8 +126,12 @@ void TLernstand::MakeCharts() {
     QStringList names;
     QList<double> percents;
     for (const TFormShare& share : FormShares(Shown)) {
+        // A part never asked has no share to show.
+        if (share.Asked == 0) {
+            continue;
+        }
         names << Text(share.Name);
-        percents << (share.Asked == 0 ? 0.0 : 100.0 * share.Right / share.Asked);
+        percents << 100.0 * share.Right / share.Asked;
     }
     delete GradeChart;
     delete ShareChart;
