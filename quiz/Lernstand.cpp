@@ -28,7 +28,7 @@ namespace sermora {
 
 namespace {
 
-constexpr int LernstandHelpContext = 36;
+constexpr int LernstandHelpContext = 38;
 
 enum TColumn { colDate, colQuiz, colTask, colQuestions, colGrade, ColumnCount };
 
