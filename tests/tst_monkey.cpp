@@ -103,6 +103,9 @@ const TShowRule ShowRules[] = {
     {"TMainWindowForm", "ToolButton13", {"TQuizEinstellungen"}},
     {"TMainWindowForm", "ToolButton9", {"HelpViewer"}},
     {"TMainWindowForm", "ToolButton10", {"TAboutBox"}},
+    {"TMainWindowForm", "ToolButton16", {"TLernstand"}},
+    {"TMainWindowForm", "Lernstand1", {"TLernstand"}},
+    {"TLernstand", "Runden", {"TFragenliste"}},
     {"TMainWindowForm", "Drucken1", {"HelpViewer"}},
     {"TMainWindowForm", "Verbenmodul1", {"TVerbmodul"}},
     {"TMainWindowForm", "Substantivmodul1", {"TNomenmodulform"}},
@@ -663,11 +666,16 @@ void TMonkey::FindCells() {
     }
 }
 
-// The program's eighteen windows and, once it exists, the help viewer.
+// The program's eighteen windows and, once they exist, the help viewer and
+// the progress window.
 std::vector<QWidget*> TMonkey::TrackedWindows() const {
     std::vector<QWidget*> windows = ProgramWindows;
     if (QWidget* help = Win("HelpViewer")) {
         windows.push_back(help);
+    }
+    // The progress window is made the first time it is opened.
+    if (QWidget* progress = Window(QStringLiteral("TLernstand"))) {
+        windows.push_back(progress);
     }
     return windows;
 }
@@ -763,8 +771,10 @@ QStringList TMonkey::CloseMessageBoxes() {
         Seen.MessageBoxes[source + ": " + box->text()] += 1;
         // The count fields are the only controls that refuse an entry, and
         // a worksheet of no question is refused.
+        // The progress window asks before it empties the record.
         if (box->objectName() != QLatin1String("InvalidInputMessage") &&
-            box->objectName() != QLatin1String("NoWorksheetMessage")) {
+            box->objectName() != QLatin1String("NoWorksheetMessage") &&
+            box->objectName() != QLatin1String("ResetQuestion")) {
             unexpected << QStringLiteral("message box from %1: %2").arg(source, box->text());
         }
         QAbstractButton* button = box->buttons().isEmpty() ? nullptr : box->buttons().first();
@@ -1970,7 +1980,7 @@ void TestMonkey::walk() {
     // walk than about the program: every window, both quizzes run and
     // evaluated.
     if (steps >= 1000) {
-        QCOMPARE(seen.WindowsSeen.size(), std::size_t{19});
+        QCOMPARE(seen.WindowsSeen.size(), std::size_t{20});
         QVERIFY(seen.RunsStarted >= 2);
         QVERIFY(seen.WordRuns >= 2);
         QVERIFY(seen.Evaluations >= 2);
