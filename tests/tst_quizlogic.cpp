@@ -8,6 +8,7 @@
 #include "quiz/Grading.h"
 #include "quiz/NounQuestions.h"
 #include "quiz/Practice.h"
+#include "quiz/Progress.h"
 #include "quiz/QuizChain.h"
 #include "quiz/VerbQuestions.h"
 #include "quiz/WordQuestions.h"
@@ -1200,6 +1201,80 @@ private Q_SLOTS:
         QVERIFY(stored.Questions[0].Form.find(", ") != std::string::npos);
         QCOMPARE(ReviewRowsOf(stored).size(), 4U);
         QCOMPARE(run.WrongOnes().WrongOnes().Label.Task, "i-Deklination (Wiederholung)");
+    }
+    // The share right per part of a form: which questions count for a
+    // part (form "kind|verdict" per question of one run).
+    void FormSharesCount_data() {
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("right");
+        const QStringList mixed = {"Perfekt, Konjunktiv, Passiv|R", "Perfekt, Indikativ, Aktiv|W",
+                                   "Futur I, Indikativ, Passiv|U", "Dativ, Plural|R",
+                                   "Infinitiv Perfekt Passiv|R"};
+        QTest::newRow("a tense") << mixed << "Perfekt" << 2 << 1;
+        QTest::newRow("a tense of two words") << mixed << "Futur I" << 1 << 0;
+        QTest::newRow("Futur I is not Futur II") << mixed << "Futur II" << 0 << 0;
+        QTest::newRow("a mood") << mixed << "Indikativ" << 2 << 0;
+        QTest::newRow("a voice, not inside a nominal form") << mixed << "Passiv" << 2 << 1;
+        QTest::newRow("a case") << mixed << "Dativ" << 1 << 1;
+        QTest::newRow("a number") << mixed << "Plural" << 1 << 1;
+    }
+
+    void FormSharesCount() {
+        QFETCH(QStringList, questions);
+        QFETCH(QString, part);
+        QFETCH(int, asked);
+        QFETCH(int, right);
+        TStoredRun run;
+        for (const QString& question : questions) {
+            TStoredQuestion stored;
+            stored.Form = question.section(u'|', 0, 0).toStdString();
+            const QString verdict = question.section(u'|', 1);
+            stored.Verdict = verdict == "R"   ? TStoredVerdict::Right
+                             : verdict == "W" ? TStoredVerdict::Wrong
+                                              : TStoredVerdict::Unanswered;
+            run.Questions.push_back(stored);
+        }
+        const std::vector<TStoredRun> runs{run};
+        for (const TFormShare& share : FormShares(runs)) {
+            if (share.Name == part.toStdString()) {
+                QCOMPARE(share.Asked, asked);
+                QCOMPARE(share.Right, right);
+                return;
+            }
+        }
+        QFAIL("part not in the chart");
+    }
+
+    // The teacher's table: a header, one row per question, fields quoted
+    // only where they must be.
+    void RecordCsvRows_data() {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("plain") << "laudavi" << ";laudavi;";
+        QTest::newRow("semicolon quoted") << "a;b" << ";\"a;b\";";
+        QTest::newRow("quote doubled") << "say \"x\"" << ";\"say \"\"x\"\"\";";
+        QTest::newRow("umlaut as UTF-8") << "Schwächen" << ";Schwächen;";
+    }
+
+    void RecordCsvRows() {
+        QFETCH(QString, given);
+        QFETCH(QString, field);
+        TStoredRun run;
+        run.When = "2026-12-09T10:00:00";
+        run.Quiz = "Verben-Quiz";
+        run.Grade = "2";
+        run.Questions.push_back({1, "Frage", given.toStdString(), "laudavi", TStoredVerdict::Wrong, "", "", ""});
+        run.Questions.push_back({2, "Frage", "", "laudas", TStoredVerdict::Unanswered, "", "", ""});
+        const std::vector<TStoredRun> runs{run};
+        const QString csv = QString::fromStdString(RecordCsv(runs));
+        const QStringList lines = csv.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(lines[0].startsWith(QStringLiteral("Datum;Quiz;Aufgabe")));
+        QVERIFY2(lines[1].contains(field), qPrintable(lines[1]));
+        QVERIFY(lines[1].endsWith(QStringLiteral(";falsch")));
+        QVERIFY(lines[2].endsWith(QStringLiteral(";nicht beantwortet")));
     }
 };
 
