@@ -3,12 +3,16 @@
 // typing the count, typing answers and pressing Enter, moving through the
 // run, finishing it and reading the evaluation, closing windows.
 
+#include "app/MainWindowNew.h"
 #include "app/Program.h"
+#include "quiz/Lernstand.h"
 #include "quiz/NomenQuizKontrolle.h"
 #include "quiz/Quizkontrolle.h"
 #include "quiz/SettingsControls.h"
 #include "quiz/Wortliste.h"
 #include "tests/WindowLookup.h"
+#include "toolkit/Record.h"
+#include "toolkit/RunStore.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -1659,6 +1663,82 @@ private Q_SLOTS:
         }
         QCOMPARE(ListWindow("verb")->findChild<QPlainTextEdit*>("Vokabeln")->toPlainText(), text);
         QVERIFY2(ListHint("verb").startsWith(hintStart), qPrintable(ListHint("verb")));
+    }
+    // Every scored run is stored with its label and questions; once the
+    // record holds runs, "Schwächen üben" can be ticked for the basic
+    // vocabulary (not for the example words), and a practice run says so.
+    void recordAndPractice_data() {
+        QTest::addColumn<QString>("quiz");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("verb") << "verb"
+                              << "Verben-Quiz";
+        QTest::newRow("noun") << "noun"
+                              << "Substantiv-Quiz";
+    }
+
+    void recordAndPractice() {
+        QFETCH(QString, quiz);
+        QFETCH(QString, name);
+        const TQuizNames names = Names(quiz);
+        auto* practice = Control<QCheckBox>(names.Settings, "Schwaechen");
+        for (const bool practise : {false, true}) {
+            Window(names.Settings)->hide();
+            Window(names.Settings)->show();
+            Click(Control<QRadioButton>(names.Settings, "Grundwortschatz"));
+            if (practise) {
+                QVERIFY(practice->isEnabled());
+                Click(Control<QRadioButton>(names.Settings, "Beispielwoerter"));
+                QVERIFY(!practice->isEnabled());
+                Click(Control<QRadioButton>(names.Settings, "Grundwortschatz"));
+            }
+            const QStringList also = practise ? QStringList{"Schwaechen"} : QStringList();
+            QVERIFY(StartRun(quiz, AllBoxes(quiz) + also, "03"));
+            AnswerByPattern(quiz, "rw-");
+            Click(Control<QToolButton>(names.Control, names.Finish));
+            QVERIFY(Window(Evaluation)->isVisible());
+            const std::vector<TStoredRun> runs = Record(nullptr)->Runs();
+            QVERIFY(!runs.empty());
+            const TStoredRun& last = runs.back();
+            QCOMPARE(QString::fromStdString(last.Quiz), name);
+            QCOMPARE(last.Source, std::string("Grundwortschatz"));
+            QCOMPARE(last.Settings.find("Schwächen üben") != std::string::npos, practise);
+            QCOMPARE(last.Questions.size(), 3U);
+            QCOMPARE(last.Questions[1].Verdict, TStoredVerdict::Wrong);
+            QCOMPARE(last.Questions[2].Verdict, TStoredVerdict::Unanswered);
+            QVERIFY(!last.Questions[0].Word.empty() && !last.Questions[0].Form.empty());
+            Window(Evaluation)->hide();
+        }
+    }
+
+    // The progress window shows the stored runs; a row opens its questions;
+    // the CSV has a row per question; emptying keeps the file.
+    void progressWindow() {
+        const std::size_t stored = Record(nullptr)->Runs().size();
+        QVERIFY(stored >= 4);
+        App->windows().MainWindowForm->ShowLernstand();
+        auto* table = Control<QTableWidget>("TLernstand", "Runden");
+        QVERIFY(Window("TLernstand")->isVisible());
+        QCOMPARE(table->rowCount(), static_cast<int>(stored));
+        QVERIFY(Window("TLernstand")->findChild<QWidget*>("NotenVerlauf"));
+        QVERIFY(Window("TLernstand")->findChild<QWidget*>("Schwaechen"));
+        Q_EMIT table->cellActivated(0, 0);
+        QVERIFY(Window("TFragenliste")->isVisible());
+        QCOMPARE(Control<QTableWidget>("TFragenliste", "Liste")->rowCount(),
+                 static_cast<int>(App->windows().Lernstand->Runs().back().Questions.size()));
+        QTemporaryDir dir;
+        const QString csv = dir.filePath("lernstand.csv");
+        QVERIFY(App->windows().Lernstand->WriteCsv(csv));
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        int questions = 0;
+        for (const TStoredRun& run : App->windows().Lernstand->Runs()) {
+            questions += static_cast<int>(run.Questions.size());
+        }
+        QCOMPARE(file.readAll().count("\r\n"), questions + 1);
+        App->windows().Lernstand->ClearRecord();
+        QCOMPARE(table->rowCount(), 0);
+        QVERIFY(QFile::exists(RecordFile()));
+        Window("TLernstand")->hide();
     }
 };
 
