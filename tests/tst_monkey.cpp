@@ -30,6 +30,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -741,6 +742,15 @@ QStringList TMonkey::CloseMessageBoxes() {
         if (qobject_cast<QFileDialog*>(widget) || widget->inherits("QPrintDialog")) {
             Seen.MessageBoxes[QStringLiteral("dialog ") + widget->objectName()] += 1;
             static_cast<QDialog*>(widget)->reject();
+        } else if (auto* name = qobject_cast<QInputDialog*>(widget)) {
+            // The name of a list to save: given, or thought better of.
+            Seen.MessageBoxes[QStringLiteral("dialog ") + widget->objectName()] += 1;
+            if (Chance(50)) {
+                name->setTextValue(QStringLiteral("Lektion %1").arg(Pick(4)));
+                name->accept();
+            } else {
+                name->reject();
+            }
         } else if (qobject_cast<QMenu*>(widget) && widget->objectName() == "WorksheetMenu") {
             widget->close();
         }
@@ -774,7 +784,8 @@ QStringList TMonkey::CloseMessageBoxes() {
         // The progress window asks before it empties the record.
         if (box->objectName() != QLatin1String("InvalidInputMessage") &&
             box->objectName() != QLatin1String("NoWorksheetMessage") &&
-            box->objectName() != QLatin1String("ResetQuestion")) {
+            box->objectName() != QLatin1String("ResetQuestion") &&
+            !box->objectName().startsWith(QLatin1String("Liste"))) {
             unexpected << QStringLiteral("message box from %1: %2").arg(source, box->text());
         }
         QAbstractButton* button = box->buttons().isEmpty() ? nullptr : box->buttons().first();
@@ -1165,7 +1176,7 @@ void TMonkey::CheckNewRun(const TQuiz& quiz) {
         if (settings->WordSource() == TWordSource::Examples) {
             return;
         }
-        const auto* list = static_cast<TWortliste*>(Win("TWortliste (Verben)"));
+        auto* list = static_cast<TWortliste*>(Win("TWortliste (Verben)"));
         possible = TVerbWordQuestions(settings->WordSource() == TWordSource::OwnList
                                           ? std::span<const TVocabularyEntry>(list->Entries())
                                           : BasicVerbEntries(),
@@ -1176,7 +1187,7 @@ void TMonkey::CheckNewRun(const TQuiz& quiz) {
         if (settings->WordSource() == TWordSource::Examples) {
             return;
         }
-        const auto* list = static_cast<TWortliste*>(Win("TWortliste (Substantive)"));
+        auto* list = static_cast<TWortliste*>(Win("TWortliste (Substantive)"));
         possible = TNounWordQuestions(settings->WordSource() == TWordSource::OwnList
                                           ? std::span<const TVocabularyEntry>(list->Entries())
                                           : BasicNounEntries(),
@@ -1560,7 +1571,7 @@ void TMonkey::CheckLists(QStringList& faults) const {
         for (const QString& line : lines) {
             nonBlank += Blank.match(line).hasMatch() ? 0 : 1;
         }
-        const auto usable = static_cast<qsizetype>(list->Entries().size());
+        const auto usable = static_cast<qsizetype>(list->EditedEntries().size());
         const QString counted = usable == 1 ? QStringLiteral("1 Zeile verwendbar.")
                                             : QStringLiteral("%1 Zeilen verwendbar.").arg(usable);
         const qsizetype named =

@@ -11,14 +11,20 @@
 #include "quiz/SettingsControls.h"
 #include "quiz/Wortliste.h"
 #include "tests/WindowLookup.h"
+#include "toolkit/DataFolder.h"
 #include "toolkit/Record.h"
 #include "toolkit/RunStore.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -1609,6 +1615,84 @@ private Q_SLOTS:
         // "All&e" takes it along only while it can be ticked.
         Click(Control<QPushButton>("TVerbenQuiz", "Button1"));
         QCOMPARE(Control<QCheckBox>("TVerbenQuiz", "Unregelmaessig")->isChecked(), enabled);
+    }
+
+    // Saved lists: a name asked once (any name is a safe file name), the
+    // ticked lists asked with the lines of the edit, deleting after a
+    // question (the lines stay), and the lines a new window finds after
+    // the old one closed unsaved.
+    void savedLists_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("other"); // a list saved first and ticked
+        QTest::addColumn<int>("usable");
+        QTest::addColumn<QString>("file");
+        const QStringList laudare{"laudare, laudo, laudavi, laudatum: loben"};
+        QTest::newRow("lesson") << "Lektion 12"
+                                << (laudare + QStringList{"monēre, moneō, monuī, monitum"})
+                                << QStringList() << 2 << "Lektion 12.txt";
+        QTest::newRow("unsafe name")
+            << QString::fromUtf8(" ../Lektion 1/2: ä? ") << laudare << QStringList() << 1
+            << QString::fromUtf8("%2e%2e%2fLektion 1%2f2%3a ä%3f.txt");
+        QTest::newRow("ticked beside the edit")
+            << "Lektion 3" << laudare
+            << QStringList{"amare, amo, amavi, amatum: lieben", "vocare, voco, vocavi, vocatum"}
+            << 3 << "Lektion 3.txt";
+    }
+
+    void savedLists() {
+        QFETCH(QString, name);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, other);
+        QFETCH(int, usable);
+        QFETCH(QString, file);
+        const QString folder = DataFolder() + "/Wortlisten/Verben/";
+        QDir(folder).removeRecursively();
+        auto* list = static_cast<TWortliste*>(ListWindow("verb"));
+        list->show();
+        auto* edit = list->findChild<QPlainTextEdit*>("Vokabeln");
+        auto* choice = list->findChild<QComboBox*>("Listen");
+        const auto saveAs = [&](const QString& listName) {
+            Click(list->findChild<QPushButton*>("ListeSpeichern"));
+            QInputDialog* dialog = nullptr;
+            for (auto* shown : list->findChildren<QInputDialog*>("ListenNameDialog")) {
+                dialog = shown->isVisible() ? shown : dialog;
+            }
+            QVERIFY(dialog != nullptr);
+            dialog->setTextValue(listName);
+            dialog->accept();
+        };
+        if (!other.isEmpty()) {
+            edit->setPlainText(other.join('\n'));
+            saveAs("Andere");
+            list->ChooseList(0); // "(neue Liste)": the saved lines may go
+        }
+        edit->setPlainText(lines.join('\n'));
+        saveAs(name);
+        QCOMPARE(choice->currentText(), name.simplified());
+        QFile saved(folder + file);
+        QVERIFY2(saved.open(QIODevice::ReadOnly), qPrintable(saved.fileName()));
+        QCOMPARE(QString::fromUtf8(saved.readAll()), lines.join('\n'));
+        if (!other.isEmpty()) {
+            auto* ticks = list->findChild<QListWidget*>("Lektionen");
+            ticks->findItems("Andere", Qt::MatchExactly).first()->setCheckState(Qt::Checked);
+        }
+        QCOMPARE(static_cast<int>(list->Entries().size()), usable);
+
+        Click(list->findChild<QPushButton*>("ListeLoeschen"));
+        QMessageBox* question = OpenMessage();
+        QVERIFY(question != nullptr);
+        QCOMPARE(question->objectName(), QStringLiteral("ListeLoeschenFrage"));
+        Click(question->button(QMessageBox::Yes));
+        QVERIFY(!QFile::exists(folder + file));
+        QCOMPARE(choice->currentText(), QStringLiteral("(neue Liste)"));
+        QCOMPARE(edit->toPlainText(), lines.join('\n'));
+
+        edit->appendPlainText("urbs, urbis f.");
+        list->hide();
+        TWortliste again(TVocabularyKind::Verb);
+        again.EnsureControls();
+        QCOMPARE(again.findChild<QPlainTextEdit*>("Vokabeln")->toPlainText(), edit->toPlainText());
     }
 
     // "&Datei laden...": a file is added below what was typed, read as
