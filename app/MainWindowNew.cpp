@@ -9,6 +9,7 @@
 #include "determination/FormBestimmen.h"
 #include "grammar/Random.h"
 #include "nouns/Nomenmodul.h"
+#include "quiz/Lernstand.h"
 #include "quiz/NomenQuiz.h"
 #include "quiz/VerbenQuizWindow.h"
 #include "toolkit/FixedDialog.h"
@@ -63,8 +64,9 @@ constexpr TToolBarPlace ToolBarPlaces[] = {
     {"ToolButton13", 0, 3, "Substantiv-Quit starten...", &TMainWindowForm::StartNounQuiz},
     {"ToolButton14", 0, 4, "Adjektive und Pronomen", &TMainWindowForm::StartAdjektivmodul},
     {"ToolButton15", 0, 12, "Form bestimmen", &TMainWindowForm::ShowFormBestimmen},
+    {"ToolButton16", 0, 13, "Lernstand", &TMainWindowForm::ShowLernstand},
     // The wide gap pushes the two help buttons to the right end.
-    {"ToolButton12", 99, -1, nullptr, nullptr},
+    {"ToolButton12", 76, -1, nullptr, nullptr},
     {"ToolButton9", 0, 10, nullptr, &TMainWindowForm::Inhalt1Click},
     {"ToolButton10", 0, 6, "Info anzeigen", &TMainWindowForm::ShowInfo},
 };
@@ -147,6 +149,7 @@ void TMainWindowForm::SetUpMenu() {
     connect(Form->AdjektiveundPronomen1, &QAction::triggered, this,
             &TMainWindowForm::StartAdjektivmodul);
     connect(Form->FormBestimmen1, &QAction::triggered, this, &TMainWindowForm::ShowFormBestimmen);
+    connect(Form->Lernstand1, &QAction::triggered, this, &TMainWindowForm::ShowLernstand);
     connect(Form->Index1, &QAction::triggered, this, &TMainWindowForm::Index1Click);
     connect(Form->Inhalt1, &QAction::triggered, this, &TMainWindowForm::Inhalt1Click);
     connect(Form->HilfezurHilfe1, &QAction::triggered, this, &TMainWindowForm::HilfezurHilfe1Click);
@@ -293,6 +296,13 @@ void TMainWindowForm::StartNounQuiz() {
 
 void TMainWindowForm::ShowFormBestimmen() {
     ShowModeless(Windows.FormBestimmen);
+}
+
+void TMainWindowForm::ShowLernstand() {
+    if (Windows.Lernstand == nullptr) {
+        Windows.Lernstand = new TLernstand(Windows, this);
+    }
+    ShowModeless(Windows.Lernstand);
 }
 
 void TMainWindowForm::ShowInfo() {

@@ -52,6 +52,8 @@ public Q_SLOTS:
     void ShowVerbenQuiz();
     void StartNounQuiz();
     void ShowFormBestimmen();
+    // The progress window, made the first time it is opened.
+    void ShowLernstand();
     void ShowInfo();
     void Index1Click();
     void Inhalt1Click();

@@ -36,6 +36,7 @@ constexpr std::array<const char*, MenuImageCount> MenuImageNames = {
     "helpindex-toolbar", // 10
     "print",             // 11
     "formbestimmen",     // 12
+    "lernstand",         // 13
 };
 
 // A picture the build drew from its SVG file as pixel files, one for each of

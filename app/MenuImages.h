@@ -11,12 +11,12 @@
 
 namespace sermora {
 
-// Number of places in the menu image list, 0 to 11.
-constexpr int MenuImageCount = 13;
+// Number of places in the menu image list, 0 to 13.
+constexpr int MenuImageCount = 14;
 
 // Picture number `index` of the menu image list: 0 verb module, 1 verb
 // quiz, 2 noun module, 3 noun quiz, 6 About box, 7 quit, 8 help, 9 help
-// index, 10 help index on the tool bar, 11 print. Places 4 and 5 are not
+// index, 10 help index on the tool bar, 11 print, 12 progress window. Places 4 and 5 are not
 // used; they and any number outside 0 to 11 give a null icon.
 QIcon MenuImage(int index);
 

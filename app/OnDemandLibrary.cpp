@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// libsermora_ondemand: the help viewer and the print dialog, with Qt's help
-// and print libraries, loaded by the program when one of them is first
-// asked for (toolkit/OnDemand.h).
+// libsermora_ondemand: the help viewer, the print dialog and the record of
+// the quiz runs and the charts of the progress window, with Qt's help,
+// print, SQL and chart libraries, loaded by the program when one of them is
+// first asked for (toolkit/OnDemand.h).
 
 #include "toolkit/OnDemandLibrary.h"
 
+#include "app/Charts.h"
 #include "app/HelpViewer.h"
+#include "app/RunDatabase.h"
 
 #include <QObject>
 #include <QPageLayout>
@@ -37,6 +40,19 @@ public:
         QObject::connect(dialog, &QDialog::accepted,
                          [printer, print = std::move(print)] { print(*printer); });
         dialog->open();
+    }
+
+    std::unique_ptr<TRunStore> OpenRunStore(const QString& file) override {
+        return std::make_unique<TRunDatabase>(file);
+    }
+
+    QWidget* CreateGradeChart(const QList<TChartLine>& lines, QWidget* parent) override {
+        return NewGradeChart(lines, parent);
+    }
+
+    QWidget* CreateShareChart(const QStringList& names, const QList<double>& percents,
+                              QWidget* parent) override {
+        return NewShareChart(names, percents, parent);
     }
 };
 

@@ -126,8 +126,9 @@ Program::~Program() = default;
 
 std::vector<TVocabularyEntry> Program::KnownWords() const {
     std::vector<TVocabularyEntry> words;
-    for (const TWortliste* list : {Windows.VerbWortliste, Windows.NounWortliste}) {
-        words.insert(words.end(), list->Entries().begin(), list->Entries().end());
+    for (TWortliste* list : {Windows.VerbWortliste, Windows.NounWortliste}) {
+        const std::vector<TVocabularyEntry>& entries = list->Entries();
+        words.insert(words.end(), entries.begin(), entries.end());
     }
     for (const TVocabularyEntry* shown :
          {Windows.Verbmodul->ShownWord(), Windows.Nomenmodulform->ShownWord()}) {

@@ -7,10 +7,12 @@
 #include "quiz/Quizkontrolle.h"
 #include "toolkit/Printing.h"
 #include "toolkit/ProgramWindows.h"
+#include "toolkit/Record.h"
 
 #include "ui_Auswertung.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QShowEvent>
@@ -55,6 +57,11 @@ void TAuswertungsForm::ShowFor(const TQuizRun& run, TQuizControlWindow* quiz) {
     raise();
     activateWindow();
     Form->BitBtn1->setFocus(Qt::OtherFocusReason);
+    // Every scored run goes into the record of the runs.
+    if (run.HasRun()) {
+        const QString now = QDateTime::currentDateTime().toString(Qt::ISODate);
+        StoreRun(StoredRunOf(run, now.toStdString()), this);
+    }
 }
 
 void TAuswertungsForm::KeepRun(const TQuizRun& run, TQuizControlWindow* quiz) {

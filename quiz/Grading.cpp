@@ -90,4 +90,38 @@ std::vector<TQuizQuestion> QuestionsToRepeat(const TQuizRun& run) {
     return questions;
 }
 
+TStoredRun StoredRunOf(const TQuizRun& run, std::string when) {
+    TStoredRun stored;
+    const TEvaluation evaluation = Evaluate(run);
+    if (!evaluation.HasScore) {
+        return stored;
+    }
+    stored.When = std::move(when);
+    stored.Quiz = run.Label.Quiz;
+    stored.Task = run.Label.Task;
+    stored.Settings = run.Label.Settings;
+    stored.Source = run.Label.Source;
+    stored.Correct = evaluation.Correct;
+    stored.Percent = evaluation.Percent;
+    stored.Grade = evaluation.Grade;
+    const std::vector<TReviewRow> rows = ReviewRows(run);
+    const TQuizQuestion* question = run.FirstQuestion();
+    for (const TReviewRow& row : rows) {
+        stored.Questions.push_back({row.Number, row.Question, row.Given, row.Expected,
+                                    static_cast<TStoredVerdict>(row.Verdict), question->Word,
+                                    question->Form, question->Group});
+        question = question->Next;
+    }
+    return stored;
+}
+
+std::vector<TReviewRow> ReviewRowsOf(const TStoredRun& run) {
+    std::vector<TReviewRow> rows;
+    for (const TStoredQuestion& question : run.Questions) {
+        rows.push_back({question.Number, question.Question, question.Given, question.Expected,
+                        static_cast<TReviewVerdict>(question.Verdict)});
+    }
+    return rows;
+}
+
 } // namespace sermora

@@ -4,6 +4,7 @@
 // Scoring of a finished quiz run: the numbers of the evaluation window and
 // the German school grade (1 best, 6 worst).
 
+#include "grammar/RunRecord.h"
 #include "quiz/QuizChain.h"
 
 #include <string>
@@ -53,5 +54,13 @@ std::vector<TReviewRow> ReviewRows(const TQuizRun& run);
 // with their texts and expected answers and nothing else: what a repeat
 // run is made of (TQuizRun::StartWith).
 std::vector<TQuizQuestion> QuestionsToRepeat(const TQuizRun& run);
+
+// The record of a scored run, made at `when` (local time, ISO 8601): its
+// label, score and grade, and every question with the first answer, the
+// verdict and what the question counts by. Nothing without a run.
+TStoredRun StoredRunOf(const TQuizRun& run, std::string when);
+
+// The review rows of a stored run, as the review list shows them.
+std::vector<TReviewRow> ReviewRowsOf(const TStoredRun& run);
 
 } // namespace sermora

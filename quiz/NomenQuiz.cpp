@@ -27,11 +27,12 @@ TQuizEinstellungen::TQuizEinstellungen(TProgramWindows& windows, QWidget* parent
     move(StartPosition);
     GroupBoxes = {Form->ao, Form->e, Form->u, Form->k, Form->m, Form->i};
     Form->ao->setFocus();
-    ConnectShared(
-        {Form->StartButton, Form->Arbeitsblatt, Form->ListeBearbeiten, Form->Beispielwoerter,
-         Form->Grundwortschatz, Form->EigeneListe, Form->WoerterHinweis, Form->NoOfQuestions,
-         Form->Grosszuegig, Form->FormenBilden, Form->FormenBestimmen, Form->GrundformNennen},
-        QStringLiteral("Lateinische Substantive"), QStringLiteral("Arbeitsblatt_Substantive.pdf"));
+    ConnectShared({Form->StartButton, Form->Arbeitsblatt, Form->ListeBearbeiten,
+                   Form->Beispielwoerter, Form->Grundwortschatz, Form->EigeneListe,
+                   Form->WoerterHinweis, Form->NoOfQuestions, Form->Grosszuegig, Form->FormenBilden,
+                   Form->FormenBestimmen, Form->GrundformNennen, Form->Schwaechen},
+                  QStringLiteral("Lateinische Substantive"),
+                  QStringLiteral("Arbeitsblatt_Substantive.pdf"));
     connect(Form->MarkAll, &QPushButton::clicked, this, &TQuizEinstellungen::MarkAllClick);
     // The adjectives come from the words only.
     for (QRadioButton* source : {Form->Beispielwoerter, Form->Grundwortschatz, Form->EigeneListe}) {
@@ -87,12 +88,23 @@ bool TQuizEinstellungen::BuildQuestions(TQuizRun& run, int count, bool lenient) 
             lenient);
     }
     TNounWordQuestions questions(WordEntries(), choices);
+    if (Practising()) {
+        questions.Practise(PracticeBoxes());
+    }
     return StartWordRun(run, count, lenient, questions.QuestionCount(),
                         [&](TQuizQuestion* prev) { return questions.Next(prev, random); });
 }
 
 void TQuizEinstellungen::MarkAllClick() {
     ToggleGroup(GroupBoxes);
+}
+
+std::string TQuizEinstellungen::QuizName() const {
+    return "Substantiv-Quiz";
+}
+
+std::string TQuizEinstellungen::TaskText() const {
+    return NounTaskText(Choices());
 }
 
 } // namespace sermora

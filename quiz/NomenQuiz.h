@@ -35,6 +35,8 @@ public:
     void EnableAdjectiveBoxes();
 
 protected:
+    std::string QuizName() const override;
+    std::string TaskText() const override;
     bool AnyQuestionTicked() const override;
     std::string WordShortage() const override;
     bool BuildQuestions(TQuizRun& run, int count, bool lenient) const override;

@@ -83,9 +83,10 @@ std::unique_ptr<TQuizQuestion> NewNounQuestion(TQuizQuestion* prev, const TNounQ
     question->Prev = prev;
 
     const TQuizNoun* cell = nullptr;
+    std::size_t group = 0;
     do {
         const std::size_t variant = Draw(random, NounVariantCount);
-        const std::size_t group = Draw(random, NounGroupCount);
+        group = Draw(random, NounGroupCount);
         cell = choices.Groups[group] ? &QuizNouns[group][variant] : nullptr;
     } while (cell == nullptr || !cell->IsFilled());
 
@@ -95,7 +96,34 @@ std::unique_ptr<TQuizQuestion> NewNounQuestion(TQuizQuestion* prev, const TNounQ
         CutToChars(GetNounForm(noun, static_cast<std::uint8_t>(caseNumber + 1)), MaxQuizTextChars);
 
     question->QuestionText = NounQuestionText(caseNumber, GetNounForm(noun, 1));
+    question->Word = GetNounForm(noun, 1);
+    question->Form = NounFormKind(caseNumber);
+    question->Group = NounGroupName(group);
     return question;
+}
+
+std::string NounFormKind(std::size_t caseNumber) {
+    std::string kind(CaseTitles[caseNumber]);
+    const std::size_t blank = kind.find(' ');
+    return kind.replace(blank, 1, ", ");
+}
+
+std::string NounTaskText(const TNounQuizChoices& choices) {
+    std::string text;
+    for (std::size_t group = 0; group < NounGroupCount; ++group) {
+        if (choices.Groups[group]) {
+            text += text.empty() ? "" : ", ";
+            text += NounGroupName(group);
+        }
+    }
+    return text;
+}
+
+std::string_view NounGroupName(std::size_t group) {
+    static constexpr std::array<std::string_view, NounGroupCount> names = {
+        "a-/o-Deklination",           "e-Deklination", "u-Deklination",
+        "konsonantische Deklination", "Mischklasse",   "i-Deklination"};
+    return group < NounGroupCount ? names[group] : std::string_view();
 }
 
 } // namespace sermora

@@ -48,6 +48,16 @@ bool CanAsk(const TNounQuizChoices& choices);
 // turris?"), cut to 255 characters.
 std::string NounQuestionText(std::size_t caseNumber, std::string_view nominative);
 
+// The kind of form of case number 0 to 9, as the record counts it: case
+// and number ("Dativ, Plural").
+std::string NounFormKind(std::size_t caseNumber);
+
+// The name of a declension group in the record ("i-Deklination").
+std::string_view NounGroupName(std::size_t group);
+
+// What `choices` ask, in words, for the record: the ticked groups' names.
+std::string NounTaskText(const TNounQuizChoices& choices);
+
 // A new question to follow `prev` (null for the first of a run), with
 // QuestionText ("Dativ Plural von turris?") and CorrectAnswer filled and
 // Prev set; Number and Next are left to the run. Draws variant and group

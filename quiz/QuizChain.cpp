@@ -40,7 +40,7 @@ int PercentOf(int part, int whole) {
 }
 
 TQuizRun::TQuizRun(const TQuizRun& other)
-    : LenientCheck(other.LenientCheck), Verdict(other.Verdict) {
+    : Label(other.Label), LenientCheck(other.LenientCheck), Verdict(other.Verdict) {
     Chain.reserve(other.Chain.size());
     for (const auto& question : other.Chain) {
         Chain.push_back(std::make_unique<TQuizQuestion>(*question));
@@ -69,6 +69,7 @@ TQuizRun& TQuizRun::operator=(TQuizRun&& other) noexcept {
         Chain = std::move(other.Chain);
         CurrentQuestionPtr = std::exchange(other.CurrentQuestionPtr, nullptr);
         Count = std::exchange(other.Count, 0);
+        Label = std::move(other.Label);
         LenientCheck = other.LenientCheck;
         Verdict = std::exchange(other.Verdict, {});
         other.Chain.clear();
@@ -85,11 +86,18 @@ TQuizRun TQuizRun::WrongOnes() const {
             again.CorrectAnswer = question->CorrectAnswer;
             again.AlsoRight = question->AlsoRight;
             again.Task = question->Task;
+            again.Word = question->Word;
+            again.Form = question->Form;
+            again.Group = question->Group;
             questions.push_back(std::move(again));
         }
     }
     TQuizRun repeat;
     repeat.StartWith(std::move(questions), LenientCheck);
+    repeat.Label = Label;
+    if (!repeat.Label.Task.ends_with(" (Wiederholung)")) {
+        repeat.Label.Task += " (Wiederholung)";
+    }
     return repeat;
 }
 
@@ -134,6 +142,9 @@ bool TQuizRun::StartWith(std::vector<TQuizQuestion> questions, bool lenient) {
         record->CorrectAnswer = std::move(question.CorrectAnswer);
         record->AlsoRight = std::move(question.AlsoRight);
         record->Task = question.Task;
+        record->Word = std::move(question.Word);
+        record->Form = std::move(question.Form);
+        record->Group = std::move(question.Group);
         Chain.push_back(std::move(record));
     }
     Link();

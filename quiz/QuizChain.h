@@ -47,6 +47,12 @@ struct TQuizQuestion {
     // For DetermineForm and NameHeadword, CorrectAnswer holds every right
     // answer, joined by " oder ".
     TQuizTask Task = TQuizTask::BuildForm;
+    // What the record counts the question by: the word asked, the kind of
+    // form ("Perfekt, Konjunktiv, Passiv"; "Dativ, Plural") and a noun's
+    // declension group. Filled by the generators; empty when not known.
+    std::string Word;
+    std::string Form;
+    std::string Group;
     TQuizQuestion* Prev = nullptr;
     TQuizQuestion* Next = nullptr;
     std::uint8_t Number = 0; // position in the run, counted from 1
@@ -70,6 +76,16 @@ bool StartsRun(std::string_view countText);
 
 // part * 100 / whole, truncating; 0 when whole is not positive.
 int PercentOf(int part, int whole);
+
+// What a run asked, in words, for the record of the runs: the quiz
+// ("Verben-Quiz"), the task (what was ticked), the other settings and the
+// source of the words. Set by the settings window that starts the run.
+struct TRunLabel {
+    std::string Quiz;
+    std::string Task;
+    std::string Settings;
+    std::string Source;
+};
 
 // One quiz run as a value: its questions and answers, the first-answer
 // rule, the counts its scoring needs and the repeat of its wrong questions.
@@ -97,6 +113,9 @@ public:
     // verdicts cleared, and they are numbered from 1 and linked anew. No
     // questions, or more than MaxQuestionCount, leave no run and give false.
     bool StartWith(std::vector<TQuizQuestion> questions, bool lenient = false);
+
+    // What the run asked, for the record; a repeat keeps it.
+    TRunLabel Label;
 
     // Whether this run checks answers leniently.
     bool Lenient() const { return LenientCheck; }

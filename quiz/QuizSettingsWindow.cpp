@@ -5,12 +5,15 @@
 #include "quiz/Quizkontrolle.h"
 #include "quiz/TaskQuestions.h"
 #include "quiz/Wortliste.h"
+#include "toolkit/Record.h"
+#include "toolkit/RunStore.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 
 #include <utility>
 
@@ -50,6 +53,7 @@ void TQuizSettingsWindow::WordSourceChanged() {
         }
         task->setEnabled(words);
     }
+    EnablePractice();
 }
 
 TQuizTask TQuizSettingsWindow::Task() const {
@@ -73,6 +77,28 @@ bool TQuizSettingsWindow::StartWordRun(TQuizRun& run, int count, bool lenient, s
         count, [&](TQuizQuestion* prev) { return questions.Next(prev, build); }, lenient);
 }
 
+void TQuizSettingsWindow::EnablePractice() {
+    Shared.Practice->setEnabled(RecordHasRuns && WordSource() != TWordSource::Examples);
+}
+
+void TQuizSettingsWindow::showEvent(QShowEvent* event) {
+    RecordHasRuns = RecordHoldsRuns();
+    EnablePractice();
+    TFixedDialog::showEvent(event);
+}
+
+bool TQuizSettingsWindow::Practising() const {
+    return Shared.Practice->isEnabled() && Shared.Practice->isChecked();
+}
+
+TLeitnerBoxes TQuizSettingsWindow::PracticeBoxes() const {
+    TRunStore* record = Record(const_cast<TQuizSettingsWindow*>(this));
+    if (record == nullptr || !record->IsOpen()) {
+        return {};
+    }
+    return TLeitnerBoxes::From(record->Runs(), QuizName());
+}
+
 std::span<const TVocabularyEntry> TQuizSettingsWindow::WordEntries() const {
     if (WordSource() == TWordSource::BasicVocabulary) {
         return BasicEntries();
@@ -92,8 +118,37 @@ std::string TQuizSettingsWindow::QuestionCountText() const {
 }
 
 bool TQuizSettingsWindow::BuildRun(TQuizRun& run) const {
-    return BuildQuestions(run, QuestionCountFromText(QuestionCountText()),
-                          Shared.Lenient->isChecked());
+    if (!BuildQuestions(run, QuestionCountFromText(QuestionCountText()),
+                        Shared.Lenient->isChecked())) {
+        return false;
+    }
+    run.Label = RunLabel();
+    return true;
+}
+
+TRunLabel TQuizSettingsWindow::RunLabel() const {
+    TRunLabel label;
+    label.Quiz = QuizName();
+    label.Task = TaskText();
+    label.Settings = std::to_string(QuestionCountFromText(QuestionCountText())) + " Fragen";
+    if (Shared.Lenient->isChecked()) {
+        label.Settings += ", Schreibweise großzügig";
+    }
+    if (Practising()) {
+        label.Settings += ", Schwächen üben";
+    }
+    switch (WordSource()) {
+    case TWordSource::Examples:
+        label.Source = "Beispielwörter";
+        break;
+    case TWordSource::BasicVocabulary:
+        label.Source = "Grundwortschatz";
+        break;
+    case TWordSource::OwnList:
+        label.Source = "eigene Liste";
+        break;
+    }
+    return label;
 }
 
 void TQuizSettingsWindow::StartButtonClick() {

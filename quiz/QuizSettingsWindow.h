@@ -47,6 +47,9 @@ public:
     // no run can be built.
     bool BuildRun(TQuizRun& run) const;
 
+    // What a run started now asks, in words, for the record.
+    TRunLabel RunLabel() const;
+
     // "&Los geht's!": builds a run and starts it in the quiz's control
     // window, and hides this window. With the example words it does
     // nothing, silently, while the boxes leave nothing to ask; with the
@@ -72,6 +75,7 @@ protected:
         QRadioButton* BuildTask;
         QRadioButton* DetermineTask;
         QRadioButton* HeadwordTask;
+        QCheckBox* Practice;
     };
 
     TQuizSettingsWindow(TProgramWindows& windows, TStartPosition start, int helpContext,
@@ -87,6 +91,22 @@ protected:
 
     // Called whenever another word choice is made: the hint goes.
     virtual void WordSourceChanged();
+
+    // "Schwächen üben" is ticked and may be used (with the basic
+    // vocabulary or the own list, once the record holds runs).
+    bool Practising() const;
+    // The Leitner boxes of this quiz from the record (quiz/Practice.h);
+    // opens the record.
+    TLeitnerBoxes PracticeBoxes() const;
+
+    // "Schwächen üben" can be used once the record holds runs: asked each
+    // time the window is shown, without opening the record at start-up.
+    void showEvent(QShowEvent* event) override;
+
+    // The quiz's name ("Verben-Quiz") and what its boxes ask, in words,
+    // for the record of the runs.
+    virtual std::string QuizName() const = 0;
+    virtual std::string TaskText() const = 0;
 
     // Whether the boxes leave something to ask of the example words.
     virtual bool AnyQuestionTicked() const = 0;
@@ -109,7 +129,10 @@ protected:
     TProgramWindows& Windows;
 
 private:
+    void EnablePractice();
+
     TSharedControls Shared{};
+    bool RecordHasRuns = false;
 };
 
 } // namespace sermora

@@ -158,7 +158,60 @@ std::unique_ptr<TQuizQuestion> NewVerbQuestion(TQuizQuestion* prev, const TVerbQ
     question->CorrectAnswer = VerbAnswer(verb, tense, cell, person);
     question->QuestionText =
         VerbQuestionText(tense, cell, person, PresentForm(verb, 0, false, false));
+    question->Word = PresentForm(verb, 0, false, false);
+    question->Form = VerbFormKind(tense, cell);
     return question;
+}
+
+namespace {
+
+constexpr std::array<std::string_view, VerbTenseCount> TenseNames = {
+    "Präsens", "Imperfekt", "Perfekt", "Plusquamperfekt", "Futur I", "Futur II"};
+
+void Append(std::string& text, std::string_view part, std::string_view separator) {
+    if (!text.empty()) {
+        text += separator;
+    }
+    text += part;
+}
+
+} // namespace
+
+std::string VerbTaskText(const TVerbQuizChoices& choices) {
+    static constexpr std::array<std::string_view, VerbClassCount> classes = {
+        "a-Konj.", "e-Konj.", "i-Konj. (lang)", "i-Konj. (kurz)", "kons. Konj."};
+    std::string tenses;
+    for (std::size_t tense = 0; tense < VerbTenseCount; ++tense) {
+        const auto& row = choices.Cells[tense];
+        const bool ticked = IsFuture(tense)
+                                ? row[cellActiveIndicative] || row[cellPassiveIndicative]
+                                : std::find(row.begin(), row.end(), true) != row.end();
+        if (ticked) {
+            Append(tenses, TenseNames[tense], ", ");
+        }
+    }
+    std::string words;
+    for (std::size_t verb = 0; verb < VerbClassCount; ++verb) {
+        if (choices.Classes[verb]) {
+            Append(words, classes[verb], ", ");
+        }
+    }
+    if (choices.Irregular) {
+        Append(words, "unregelmäßige Verben", ", ");
+    }
+    std::string text = tenses;
+    Append(text, words, "; ");
+    if (choices.NominalForms) {
+        Append(text, "Nominalformen", "; ");
+    }
+    return text;
+}
+
+std::string VerbFormKind(std::size_t tense, std::size_t cell) {
+    std::string kind(TenseNames[tense]);
+    kind += IsSubjunctive(tense, cell) ? ", Konjunktiv" : ", Indikativ";
+    kind += IsPassive(cell) ? ", Passiv" : ", Aktiv";
+    return kind;
 }
 
 TAskedVerbForm AskedVerbForm(std::string_view questionText) {

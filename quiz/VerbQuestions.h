@@ -71,6 +71,16 @@ bool CanAsk(const TVerbQuizChoices& choices);
 std::string VerbQuestionText(std::size_t tense, std::size_t cell, std::uint8_t person,
                              std::string_view infinitive, bool withVoice = true);
 
+// What `choices` ask, in words, for the record of the runs: the tenses
+// with a ticked box, then the classes ("Präsens, Perfekt; a-Konj., kons.
+// Konj."), then "unregelmäßige Verben" and "Nominalformen" when ticked.
+std::string VerbTaskText(const TVerbQuizChoices& choices);
+
+// The kind of form a cell of the grid asks, as the record counts it:
+// tense, mood and voice ("Plusquamperfekt, Konjunktiv, Passiv"); the
+// futures count as indicative ("Futur I, Indikativ, Aktiv").
+std::string VerbFormKind(std::size_t tense, std::size_t cell);
+
 // The form that a cell of the grid asks of `verb`, cut to 255 characters.
 std::string VerbAnswer(const TVerb& verb, std::size_t tense, std::size_t cell, std::uint8_t person);
 

@@ -98,7 +98,7 @@ void TVerbenQuiz::ConnectGroupButtons() {
     ConnectShared({Form->StartButton, Form->Arbeitsblatt, Form->ListeBearbeiten,
                    Form->Beispielwoerter, Form->Grundwortschatz, Form->EigeneListe,
                    Form->WoerterHinweis, Form->NoOfQuestions, Form->Grosszuegig, Form->FormenBilden,
-                   Form->FormenBestimmen, Form->GrundformNennen},
+                   Form->FormenBestimmen, Form->GrundformNennen, Form->Schwaechen},
                   QStringLiteral("Lateinische Verben"), QStringLiteral("Arbeitsblatt_Verben.pdf"));
 }
 
@@ -155,6 +155,9 @@ bool TVerbenQuiz::BuildQuestions(TQuizRun& run, int count, bool lenient) const {
             lenient);
     }
     TVerbWordQuestions questions(WordEntries(), choices);
+    if (Practising()) {
+        questions.Practise(PracticeBoxes());
+    }
     return StartWordRun(run, count, lenient, questions.QuestionCount(),
                         [&](TQuizQuestion* prev) { return questions.Next(prev, random); });
 }
@@ -186,6 +189,14 @@ void TVerbenQuiz::AllKonj() {
 void TVerbenQuiz::TotalAllClick() {
     AllTimesClick();
     AllKonj();
+}
+
+std::string TVerbenQuiz::QuizName() const {
+    return "Verben-Quiz";
+}
+
+std::string TVerbenQuiz::TaskText() const {
+    return VerbTaskText(Choices());
 }
 
 } // namespace sermora

@@ -45,6 +45,8 @@ public:
     void TotalAllClick();
 
 protected:
+    std::string QuizName() const override;
+    std::string TaskText() const override;
     void WordSourceChanged() override;
     bool AnyQuestionTicked() const override;
     std::string WordShortage() const override;

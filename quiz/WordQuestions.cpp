@@ -239,7 +239,7 @@ std::unique_ptr<TQuizQuestion> TVerbWordQuestions::Next(TQuizQuestion* prev, TRa
     if (QuestionCount() == 0) {
         return nullptr;
     }
-    return Question(Draws.Next(random), prev);
+    return Question(Weighted ? Weighted->Next(random) : Draws.Next(random), prev);
 }
 
 std::unique_ptr<TQuizQuestion> TVerbWordQuestions::Question(std::size_t number,
@@ -258,6 +258,8 @@ std::unique_ptr<TQuizQuestion> TVerbWordQuestions::Question(std::size_t number,
         }
         question->QuestionText = CutToChars(
             std::string(NominalCellCaption(cell)) + " von " + entry.Headword, MaxQuizTextChars);
+        question->Word = entry.Headword;
+        question->Form = NominalCellCaption(cell);
         return question;
     }
     const TCell& cell = Cells[Kinds[word]][within / MaxPerson];
@@ -265,7 +267,42 @@ std::unique_ptr<TQuizQuestion> TVerbWordQuestions::Question(std::size_t number,
     question->CorrectAnswer = VerbAnswer(VerbOf(entry), cell.Tense, cell.Cell, person);
     question->QuestionText = VerbQuestionText(cell.Tense, cell.Cell, person, entry.Headword,
                                               entry.Voice == TVerbVoice::Ordinary);
+    question->Word = entry.Headword;
+    question->Form = VerbFormKind(cell.Tense, cell.Cell);
     return question;
+}
+
+void TVerbWordQuestions::Practise(const TLeitnerBoxes& boxes) {
+    std::vector<std::uint64_t> weights;
+    weights.reserve(QuestionCount());
+    for (std::size_t word = 0; word < Words.size(); ++word) {
+        const TVocabularyEntry& entry = *Words[word];
+        for (const TCell& cell : Cells[Kinds[word]]) {
+            const std::uint64_t weight =
+                boxes.Weight(entry.Headword, VerbFormKind(cell.Tense, cell.Cell), {});
+            weights.insert(weights.end(), MaxPerson, weight);
+        }
+        if (NominalForms) {
+            for (const auto& [cell, form] : NominalQuestionsOf(entry)) {
+                weights.push_back(
+                    boxes.Weight(entry.Headword, std::string(NominalCellCaption(cell)), {}));
+            }
+        }
+    }
+    Weighted.emplace(std::move(weights));
+}
+
+void TNounWordQuestions::Practise(const TLeitnerBoxes& boxes) {
+    std::vector<std::uint64_t> weights;
+    weights.reserve(QuestionCount());
+    for (const TVocabularyEntry* entry : Words) {
+        const std::string group(NounGroupName(NounGroupOf(entry->DeclClass)));
+        for (std::size_t caseNumber = FirstCaseAsked(*entry); caseNumber < NounCaseCount;
+             ++caseNumber) {
+            weights.push_back(boxes.Weight(entry->Headword, NounFormKind(caseNumber), group));
+        }
+    }
+    Weighted.emplace(std::move(weights));
 }
 
 TNounWordQuestions::TNounWordQuestions(std::span<const TVocabularyEntry> entries,
@@ -311,7 +348,7 @@ std::unique_ptr<TQuizQuestion> TNounWordQuestions::Next(TQuizQuestion* prev, TRa
     if (QuestionCount() == 0) {
         return nullptr;
     }
-    return Question(Draws.Next(random), prev, &random);
+    return Question(Weighted ? Weighted->Next(random) : Draws.Next(random), prev, &random);
 }
 
 std::unique_ptr<TQuizQuestion> TNounWordQuestions::Question(std::size_t number, TQuizQuestion* prev,
@@ -337,6 +374,9 @@ std::unique_ptr<TQuizQuestion> TNounWordQuestions::Question(std::size_t number, 
     question->CorrectAnswer =
         CutToChars(GetNounForm(noun, static_cast<std::uint8_t>(caseNumber + 1)), MaxQuizTextChars);
     question->QuestionText = NounQuestionText(caseNumber, entry.Headword);
+    question->Word = entry.Headword;
+    question->Form = NounFormKind(caseNumber);
+    question->Group = NounGroupName(NounGroupOf(entry.DeclClass));
     if (WithAdjective && random != nullptr) {
         PairWithAdjective(*question, entry, caseNumber, *random);
     }

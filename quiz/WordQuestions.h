@@ -11,6 +11,7 @@
 #include "grammar/Vocabulary.h"
 #include "quiz/AdjectiveQuestions.h"
 #include "quiz/NounQuestions.h"
+#include "quiz/Practice.h"
 #include "quiz/QuizChain.h"
 #include "quiz/VerbQuestions.h"
 
@@ -18,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -80,6 +82,10 @@ public:
     // Question `number` (below QuestionCount()) of the list, with Prev set.
     std::unique_ptr<TQuizQuestion> Question(std::size_t number, TQuizQuestion* prev) const;
 
+    // "Schwächen üben": from now on questions are drawn by their weights
+    // in `boxes` (quiz/Practice.h), still none twice.
+    void Practise(const TLeitnerBoxes& boxes);
+
 private:
     struct TCell {
         std::uint8_t Tense;
@@ -93,6 +99,7 @@ private:
     std::array<std::vector<TCell>, 8> Cells{};
     bool NominalForms = false;
     TDrawWithoutRepetition Draws{0};
+    std::optional<TWeightedDraw> Weighted;
 };
 
 // The noun questions that the group boxes allow over `entries` (only Noun
@@ -114,6 +121,7 @@ public:
     // adjective when the boxes ask for it.
     std::unique_ptr<TQuizQuestion> Question(std::size_t number, TQuizQuestion* prev,
                                             TRandom* random = nullptr) const;
+    void Practise(const TLeitnerBoxes& boxes);
 
 private:
     // The noun question with an adjective in agreement, when one fits.
@@ -127,6 +135,7 @@ private:
     std::vector<const TVocabularyEntry*> Words;
     std::vector<std::size_t> Ends; // per word: questions up to and including it
     TDrawWithoutRepetition Draws{0};
+    std::optional<TWeightedDraw> Weighted;
 };
 
 } // namespace sermora

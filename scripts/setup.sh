@@ -8,6 +8,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools libqt6sql6-sqlite
   qt6-svg-dev libqt6svg6
+  qt6-charts-dev libqt6opengl6-dev
   qt6-translations-l10n
   libgl-dev
   libbenchmark-dev

@@ -8,9 +8,18 @@
 
 #include <QApplication>
 #include <QString>
+#include <QTemporaryDir>
 #include <QWidget>
 
 namespace sermora::testing {
+
+// Every window test keeps the record of its quiz runs in a folder of its
+// own, removed when the test ends.
+struct TTemporaryDataFolder {
+    TTemporaryDataFolder() { qputenv("SERMORA_DATA_DIR", Dir.path().toLocal8Bit()); }
+    QTemporaryDir Dir;
+};
+inline const TTemporaryDataFolder TemporaryDataFolder;
 
 // The top-level window with this object name, or null. A window that makes
 // its controls late has them made, so that the tests find them.

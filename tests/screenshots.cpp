@@ -18,10 +18,16 @@
 #include "quiz/Antworteingabe2.h"
 #include "quiz/Auswertung.h"
 #include "quiz/Fragenliste.h"
+#include "quiz/Grading.h"
+#include "quiz/Lernstand.h"
 #include "quiz/NomenQuiz.h"
 #include "quiz/NomenQuizKontrolle.h"
+#include "quiz/NounQuestions.h"
+#include "quiz/VerbQuestions.h"
 #include "quiz/VerbenQuizWindow.h"
 #include "quiz/Wortliste.h"
+#include "toolkit/Record.h"
+#include "toolkit/RunStore.h"
 #include "verbs/Ausgabe1.h"
 #include "verbs/Ausgabe2.h"
 #include "verbs/Nominalformen.h"
@@ -31,6 +37,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QLineEdit>
@@ -38,6 +45,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTreeView>
 
@@ -269,6 +277,53 @@ void ShootDetermination(Program& program, const QDir& folder) {
     questions.close();
 }
 
+// A week of runs of both quizzes in the record: the grades get better, the
+// passive and the ablative stay weak.
+sermora::TStoredRun WeekRun(int day, bool verbs) {
+    sermora::TStoredRun run;
+    const QDateTime when = QDateTime::currentDateTime().addDays(day - 7);
+    run.When = when.toString(Qt::ISODate).toStdString();
+    run.Quiz = verbs ? "Verben-Quiz" : "Substantiv-Quiz";
+    run.Task = verbs ? "Präsens, Perfekt, Plusquamperfekt; a-Konj., kons. Konj."
+                     : "a-/o-Deklination, konsonantische Deklination";
+    run.Settings = "20 Fragen";
+    run.Source = "Grundwortschatz";
+    for (int n = 1; n <= 20; ++n) {
+        sermora::TStoredQuestion question;
+        question.Number = n;
+        question.Form = verbs ? sermora::VerbFormKind(static_cast<std::size_t>(n % 4),
+                                                      static_cast<std::size_t>(n % 3 + n / 10))
+                              : sermora::NounFormKind(static_cast<std::size_t>(n % 10));
+        const bool weak = question.Form.find("Passiv") != std::string::npos ||
+                          question.Form.find("Ablativ") != std::string::npos;
+        const bool right = (n + day) % (weak ? 2 : 7) != 0 && n > 7 - day;
+        question.Verdict = right ? sermora::TStoredVerdict::Right : sermora::TStoredVerdict::Wrong;
+        run.Correct += right ? 1 : 0;
+        run.Questions.push_back(question);
+    }
+    run.Percent = run.Correct * 5;
+    run.Grade = std::string(sermora::SchoolGrade(run.Percent));
+    return run;
+}
+
+void ShootLernstand(Program& program, const QDir& folder) {
+    sermora::TRunStore* record = sermora::Record(nullptr);
+    if (record == nullptr || !record->IsOpen()) {
+        std::fprintf(stderr, "no record\n");
+        ++Failures;
+        return;
+    }
+    for (int day = 0; day < 7; ++day) {
+        record->Store(WeekRun(day, true));
+        if (day % 2 == 1) {
+            record->Store(WeekRun(day, false));
+        }
+    }
+    program.windows().MainWindowForm->ShowLernstand();
+    Save(program.windows().Lernstand, folder, QStringLiteral("lernstand"));
+    program.windows().Lernstand->hide();
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -282,6 +337,10 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
         return 1;
     }
+    // The runs the quizzes store, and a week of runs, go into a record of
+    // their own.
+    QTemporaryDir data;
+    qputenv("SERMORA_DATA_DIR", data.path().toLocal8Bit());
     Program program(Seed);
     program.show();
     Settle();
@@ -295,5 +354,6 @@ int main(int argc, char* argv[]) {
     ShootVocabulary(program, folder);
     ShootQuizWindows(program, folder);
     ShootDetermination(program, folder);
+    ShootLernstand(program, folder);
     return Failures == 0 ? 0 : 1;
 }

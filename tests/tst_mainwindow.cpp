@@ -523,7 +523,7 @@ private Q_SLOTS:
         }
         QCOMPARE(titles, QStringList({QStringLiteral("Datei"), QStringLiteral("Programmmodule"),
                                       QStringLiteral("Quizgenerator"), QStringLiteral("Hilfe")}));
-        QCOMPARE(counts, QList<int>({3, 4, 2, 5}));
+        QCOMPARE(counts, QList<int>({3, 4, 3, 5}));
     }
 
     void menuItems_data() {
@@ -551,6 +551,8 @@ private Q_SLOTS:
                                      << "" << 1;
         QTest::newRow("Substantiv-Quiz") << 2 << 1 << "Substantiv-Quiz"
                                          << "" << 3;
+        QTest::newRow("Lernstand") << 2 << 2 << "Lernstand"
+                                   << "" << 13;
         QTest::newRow("Hilfe") << 3 << 0 << "Hilfe"
                                << "F1" << 8;
         QTest::newRow("Index") << 3 << 1 << "Index"
@@ -606,7 +608,8 @@ private Q_SLOTS:
         QTest::newRow("ToolButton13") << "ToolButton13" << 0 << 3 << "Substantiv-Quit starten...";
         QTest::newRow("ToolButton14") << "ToolButton14" << 0 << 4 << "Adjektive und Pronomen";
         QTest::newRow("ToolButton15") << "ToolButton15" << 0 << 12 << "Form bestimmen";
-        QTest::newRow("ToolButton12") << "ToolButton12" << 99 << -1 << "";
+        QTest::newRow("ToolButton16") << "ToolButton16" << 0 << 13 << "Lernstand";
+        QTest::newRow("ToolButton12") << "ToolButton12" << 76 << -1 << "";
         QTest::newRow("ToolButton9") << "ToolButton9" << 0 << 10 << "";
         QTest::newRow("ToolButton10") << "ToolButton10" << 0 << 6 << "Info anzeigen";
     }
@@ -637,7 +640,7 @@ private Q_SLOTS:
         const QStringList order = {"ToolButton2",  "ToolButton1",  "ToolButton3",  "ToolButton11",
                                    "ToolButton4",  "ToolButton5",  "ToolButton6",  "ToolButton8",
                                    "ToolButton7",  "ToolButton13", "ToolButton14", "ToolButton15",
-                                   "ToolButton12", "ToolButton9",  "ToolButton10"};
+                                   "ToolButton16", "ToolButton12", "ToolButton9",  "ToolButton10"};
         auto* bar = Control<QToolBar>(QStringLiteral("ToolBar1"));
         int right = -1;
         for (const QString& name : order) {
@@ -678,6 +681,8 @@ private Q_SLOTS:
         show("adjective module menu", "menu", "AdjektiveundPronomen1", "TAdjektivmodul");
         show("determining button", "button", "ToolButton15", "TFormBestimmen");
         show("determining menu", "menu", "FormBestimmen1", "TFormBestimmen");
+        show("progress button", "button", "ToolButton16", "TLernstand");
+        show("progress menu", "menu", "Lernstand1", "TLernstand");
         show("verb module menu", "menu", "Verbenmodul1", "TVerbmodul");
         show("noun module menu", "menu", "Substantivmodul1", "TNomenmodulform");
         show("verb quiz menu", "menu", "VerbenQuiz1", "TVerbenQuiz");

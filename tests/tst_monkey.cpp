@@ -34,6 +34,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -107,6 +108,9 @@ const TShowRule ShowRules[] = {
     {"TMainWindowForm", "ToolButton13", {"TQuizEinstellungen"}},
     {"TMainWindowForm", "ToolButton9", {"HelpViewer"}},
     {"TMainWindowForm", "ToolButton10", {"TAboutBox"}},
+    {"TMainWindowForm", "ToolButton16", {"TLernstand"}},
+    {"TMainWindowForm", "Lernstand1", {"TLernstand"}},
+    {"TLernstand", "Runden", {"TFragenliste"}},
     {"TMainWindowForm", "Drucken1", {"HelpViewer"}},
     {"TMainWindowForm", "Verbenmodul1", {"TVerbmodul"}},
     {"TMainWindowForm", "Substantivmodul1", {"TNomenmodulform"}},
@@ -675,11 +679,16 @@ void TMonkey::FindCells() {
     }
 }
 
-// The program's nineteen windows and, once it exists, the help viewer.
+// The program's twenty-one windows and, once they exist, the help viewer and
+// the progress window.
 std::vector<QWidget*> TMonkey::TrackedWindows() const {
     std::vector<QWidget*> windows = ProgramWindows;
     if (QWidget* help = Win("HelpViewer")) {
         windows.push_back(help);
+    }
+    // The progress window is made the first time it is opened.
+    if (QWidget* progress = Window(QStringLiteral("TLernstand"))) {
+        windows.push_back(progress);
     }
     return windows;
 }
@@ -745,6 +754,15 @@ QStringList TMonkey::CloseMessageBoxes() {
         if (qobject_cast<QFileDialog*>(widget) || widget->inherits("QPrintDialog")) {
             Seen.MessageBoxes[QStringLiteral("dialog ") + widget->objectName()] += 1;
             static_cast<QDialog*>(widget)->reject();
+        } else if (auto* name = qobject_cast<QInputDialog*>(widget)) {
+            // The name of a list to save: given, or thought better of.
+            Seen.MessageBoxes[QStringLiteral("dialog ") + widget->objectName()] += 1;
+            if (Chance(50)) {
+                name->setTextValue(QStringLiteral("Lektion %1").arg(Pick(4)));
+                name->accept();
+            } else {
+                name->reject();
+            }
         } else if (qobject_cast<QMenu*>(widget) && widget->objectName() == "WorksheetMenu") {
             widget->close();
         }
@@ -775,8 +793,11 @@ QStringList TMonkey::CloseMessageBoxes() {
         Seen.MessageBoxes[source + ": " + box->text()] += 1;
         // The count fields are the only controls that refuse an entry, and
         // a worksheet of no question is refused.
+        // The progress window asks before it empties the record.
         if (box->objectName() != QLatin1String("InvalidInputMessage") &&
-            box->objectName() != QLatin1String("NoWorksheetMessage")) {
+            box->objectName() != QLatin1String("NoWorksheetMessage") &&
+            box->objectName() != QLatin1String("ResetQuestion") &&
+            !box->objectName().startsWith(QLatin1String("Liste"))) {
             unexpected << QStringLiteral("message box from %1: %2").arg(source, box->text());
         }
         QAbstractButton* button = box->buttons().isEmpty() ? nullptr : box->buttons().first();
@@ -1223,7 +1244,7 @@ void TMonkey::CheckNewRun(const TQuiz& quiz) {
         if (settings->WordSource() == TWordSource::Examples) {
             return;
         }
-        const auto* list = static_cast<TWortliste*>(Win("TWortliste (Verben)"));
+        auto* list = static_cast<TWortliste*>(Win("TWortliste (Verben)"));
         const std::span<const TVocabularyEntry> words =
             settings->WordSource() == TWordSource::OwnList
                 ? std::span<const TVocabularyEntry>(list->Entries())
@@ -1235,7 +1256,7 @@ void TMonkey::CheckNewRun(const TQuiz& quiz) {
         if (settings->WordSource() == TWordSource::Examples) {
             return;
         }
-        const auto* list = static_cast<TWortliste*>(Win("TWortliste (Substantive)"));
+        auto* list = static_cast<TWortliste*>(Win("TWortliste (Substantive)"));
         const std::span<const TVocabularyEntry> words =
             settings->WordSource() == TWordSource::OwnList
                 ? std::span<const TVocabularyEntry>(list->Entries())
@@ -1646,7 +1667,7 @@ void TMonkey::CheckLists(QStringList& faults) const {
         for (const QString& line : lines) {
             nonBlank += Blank.match(line).hasMatch() ? 0 : 1;
         }
-        const auto usable = static_cast<qsizetype>(list->Entries().size());
+        const auto usable = static_cast<qsizetype>(list->EditedEntries().size());
         const QString counted = usable == 1 ? QStringLiteral("1 Zeile verwendbar.")
                                             : QStringLiteral("%1 Zeilen verwendbar.").arg(usable);
         const qsizetype named =
@@ -2066,7 +2087,7 @@ void TestMonkey::walk() {
     // walk than about the program: every window, both quizzes run and
     // evaluated.
     if (steps >= 1000) {
-        QCOMPARE(seen.WindowsSeen.size(), std::size_t{22});
+        QCOMPARE(seen.WindowsSeen.size(), std::size_t{23});
         QVERIFY(seen.RunsStarted >= 2);
         QVERIFY(seen.WordRuns >= 2);
         QVERIFY(seen.Evaluations >= 2);

@@ -8,12 +8,16 @@
 #include "quiz/AdjectiveQuestions.h"
 #include "quiz/Grading.h"
 #include "quiz/NounQuestions.h"
+#include "quiz/Practice.h"
+#include "quiz/Progress.h"
 #include "quiz/QuizChain.h"
 #include "quiz/TaskQuestions.h"
 #include "quiz/VerbQuestions.h"
 #include "quiz/WordQuestions.h"
 
 #include <QtTest>
+
+#include <set>
 
 using namespace sermora;
 
@@ -1293,6 +1297,199 @@ private Q_SLOTS:
             const QStringList one = asked.mid(round * forms, forms);
             QCOMPARE(QSet<QString>(one.begin(), one.end()).size(), forms);
         }
+    }
+
+    // The Leitner boxes from a fixed record: answers given as
+    // "quiz|word|form|verdict" (R right, W wrong, U unanswered), one run
+    // each, oldest first; the box the word and the form of the verb quiz
+    // are in afterwards.
+    void LeitnerBoxesFromRecord_data() {
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<int>("wordBox");
+        QTest::addColumn<int>("formBox");
+        const QString v = QStringLiteral("Verben-Quiz|laudare|Perfekt, Indikativ, Aktiv|");
+        QTest::newRow("never asked") << QStringList{} << 2 << 2;
+        QTest::newRow("right once") << QStringList{v + "R"} << 3 << 3;
+        QTest::newRow("right three times") << QStringList{v + "R", v + "R", v + "R"} << 5 << 5;
+        QTest::newRow("box 5 is the last")
+            << QStringList{v + "R", v + "R", v + "R", v + "R", v + "R"} << 5 << 5;
+        QTest::newRow("wrong after rights") << QStringList{v + "R", v + "R", v + "W"} << 1 << 1;
+        QTest::newRow("unanswered counts as wrong") << QStringList{v + "R", v + "U"} << 1 << 1;
+        QTest::newRow("right after wrong") << QStringList{v + "W", v + "R"} << 2 << 2;
+        QTest::newRow("another word, same form")
+            << QStringList{v + "W", "Verben-Quiz|monere|Perfekt, Indikativ, Aktiv|R"} << 1 << 2;
+        QTest::newRow("the noun quiz does not count")
+            << QStringList{"Substantiv-Quiz|laudare|Perfekt, Indikativ, Aktiv|W"} << 2 << 2;
+    }
+
+    void LeitnerBoxesFromRecord() {
+        QFETCH(QStringList, answers);
+        QFETCH(int, wordBox);
+        QFETCH(int, formBox);
+        std::vector<TStoredRun> runs;
+        for (const QString& answer : answers) {
+            const QStringList part = answer.split(u'|');
+            TStoredRun run;
+            run.Quiz = part[0].toStdString();
+            TStoredQuestion question;
+            question.Word = part[1].toStdString();
+            question.Form = part[2].toStdString();
+            question.Verdict = part[3] == "R"   ? TStoredVerdict::Right
+                               : part[3] == "W" ? TStoredVerdict::Wrong
+                                                : TStoredVerdict::Unanswered;
+            run.Questions.push_back(question);
+            runs.push_back(run);
+        }
+        const TLeitnerBoxes boxes = TLeitnerBoxes::From(runs, "Verben-Quiz");
+        QCOMPARE(boxes.WordBox("laudare"), wordBox);
+        QCOMPARE(boxes.FormBox("Perfekt, Indikativ, Aktiv"), formBox);
+    }
+
+    // The weighted draw: which number it favours as the first of a run,
+    // over many seeds, and never a number twice until all are drawn.
+    void WeightedDrawFavours_data() {
+        QTest::addColumn<QList<quint64>>("weights");
+        QTest::addColumn<int>("minPercent"); // first draws of number 0
+        QTest::addColumn<int>("maxPercent");
+        const quint64 wrong = TLeitnerBoxes::BoxWeight(1);
+        const quint64 fresh = TLeitnerBoxes::BoxWeight(LeitnerNewBox);
+        const quint64 known = TLeitnerBoxes::BoxWeight(5);
+        QTest::newRow("a wrong one among new ones")
+            << QList<quint64>{wrong, fresh, fresh, fresh} << 75 << 92;
+        QTest::newRow("a new one among learnt ones")
+            << QList<quint64>{fresh, known, known, known, known} << 98 << 100;
+        QTest::newRow("all alike") << QList<quint64>{fresh, fresh, fresh, fresh} << 18 << 32;
+        QTest::newRow("a learnt one among wrong ones")
+            << QList<quint64>{known, wrong, wrong} << 0 << 1;
+    }
+
+    void WeightedDrawFavours() {
+        QFETCH(QList<quint64>, weights);
+        QFETCH(int, minPercent);
+        QFETCH(int, maxPercent);
+        constexpr int tries = 2000;
+        int first = 0;
+        for (int seed = 0; seed < tries; ++seed) {
+            TRandom random(static_cast<std::uint32_t>(seed));
+            TWeightedDraw draw(std::vector<std::uint64_t>(weights.begin(), weights.end()));
+            std::set<std::size_t> drawn;
+            for (qsizetype n = 0; n < weights.size(); ++n) {
+                drawn.insert(draw.Next(random));
+            }
+            QCOMPARE(drawn.size(), static_cast<std::size_t>(weights.size()));
+            first += draw.Count() > 0 &&
+                     TWeightedDraw(std::vector<std::uint64_t>(weights.begin(), weights.end()))
+                             .Next(random) == 0;
+        }
+        const int percent = first * 100 / tries;
+        QVERIFY2(percent >= minPercent && percent <= maxPercent,
+                 qPrintable(QString::number(percent)));
+    }
+
+    // A scored run as the record keeps it: the label, the grade and every
+    // question with what it counts by; a repeat keeps the label.
+    void StoredRunOfARun() {
+        TQuizRun run;
+        TRandom random(7);
+        TNounQuizChoices choices;
+        choices.Groups[groupI] = true;
+        QVERIFY(run.Start(
+            4, [&](TQuizQuestion* prev) { return NewNounQuestion(prev, choices, random); }));
+        run.Label = {"Substantiv-Quiz", NounTaskText(choices), "4 Fragen", "Beispielwörter"};
+        run.CheckAnswer(run.CurrentQuestion()->CorrectAnswer);
+        run.ForwardOne();
+        run.CheckAnswer("falsch");
+        const TStoredRun stored = StoredRunOf(run, "2026-12-09T10:00:00");
+        QCOMPARE(stored.Task, "i-Deklination");
+        QCOMPARE(stored.Correct, 1);
+        QCOMPARE(stored.Grade, std::string("5"));
+        QCOMPARE(stored.Questions.size(), 4U);
+        QCOMPARE(stored.Questions[0].Verdict, TStoredVerdict::Right);
+        QCOMPARE(stored.Questions[1].Verdict, TStoredVerdict::Wrong);
+        QCOMPARE(stored.Questions[2].Verdict, TStoredVerdict::Unanswered);
+        QCOMPARE(stored.Questions[0].Group, "i-Deklination");
+        QVERIFY(stored.Questions[0].Form.find(", ") != std::string::npos);
+        QCOMPARE(ReviewRowsOf(stored).size(), 4U);
+        QCOMPARE(run.WrongOnes().WrongOnes().Label.Task, "i-Deklination (Wiederholung)");
+    }
+    // The share right per part of a form: which questions count for a
+    // part (form "kind|verdict" per question of one run).
+    void FormSharesCount_data() {
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("right");
+        const QStringList mixed = {"Perfekt, Konjunktiv, Passiv|R", "Perfekt, Indikativ, Aktiv|W",
+                                   "Futur I, Indikativ, Passiv|U", "Dativ, Plural|R",
+                                   "Infinitiv Perfekt Passiv|R"};
+        QTest::newRow("a tense") << mixed << "Perfekt" << 2 << 1;
+        QTest::newRow("a tense of two words") << mixed << "Futur I" << 1 << 0;
+        QTest::newRow("Futur I is not Futur II") << mixed << "Futur II" << 0 << 0;
+        QTest::newRow("a mood") << mixed << "Indikativ" << 2 << 0;
+        QTest::newRow("a voice, not inside a nominal form") << mixed << "Passiv" << 2 << 1;
+        QTest::newRow("a case") << mixed << "Dativ" << 1 << 1;
+        QTest::newRow("a number") << mixed << "Plural" << 1 << 1;
+    }
+
+    void FormSharesCount() {
+        QFETCH(QStringList, questions);
+        QFETCH(QString, part);
+        QFETCH(int, asked);
+        QFETCH(int, right);
+        TStoredRun run;
+        for (const QString& question : questions) {
+            TStoredQuestion stored;
+            stored.Form = question.section(u'|', 0, 0).toStdString();
+            const QString verdict = question.section(u'|', 1);
+            stored.Verdict = verdict == "R"   ? TStoredVerdict::Right
+                             : verdict == "W" ? TStoredVerdict::Wrong
+                                              : TStoredVerdict::Unanswered;
+            run.Questions.push_back(stored);
+        }
+        const std::vector<TStoredRun> runs{run};
+        for (const TFormShare& share : FormShares(runs)) {
+            if (share.Name == part.toStdString()) {
+                QCOMPARE(share.Asked, asked);
+                QCOMPARE(share.Right, right);
+                return;
+            }
+        }
+        QFAIL("part not in the chart");
+    }
+
+    // The teacher's table: a header, one row per question, fields quoted
+    // only where they must be.
+    void RecordCsvRows_data() {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("plain") << "laudavi"
+                               << ";laudavi;";
+        QTest::newRow("semicolon quoted") << "a;b"
+                                          << ";\"a;b\";";
+        QTest::newRow("quote doubled") << "say \"x\""
+                                       << ";\"say \"\"x\"\"\";";
+        QTest::newRow("umlaut as UTF-8") << "Schwächen"
+                                         << ";Schwächen;";
+    }
+
+    void RecordCsvRows() {
+        QFETCH(QString, given);
+        QFETCH(QString, field);
+        TStoredRun run;
+        run.When = "2026-12-09T10:00:00";
+        run.Quiz = "Verben-Quiz";
+        run.Grade = "2";
+        run.Questions.push_back(
+            {1, "Frage", given.toStdString(), "laudavi", TStoredVerdict::Wrong, "", "", ""});
+        run.Questions.push_back({2, "Frage", "", "laudas", TStoredVerdict::Unanswered, "", "", ""});
+        const std::vector<TStoredRun> runs{run};
+        const QString csv = QString::fromStdString(RecordCsv(runs));
+        const QStringList lines = csv.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(lines[0].startsWith(QStringLiteral("Datum;Quiz;Aufgabe")));
+        QVERIFY2(lines[1].contains(field), qPrintable(lines[1]));
+        QVERIFY(lines[1].endsWith(QStringLiteral(";falsch")));
+        QVERIFY(lines[2].endsWith(QStringLiteral(";nicht beantwortet")));
     }
 };
 

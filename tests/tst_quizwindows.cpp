@@ -3,19 +3,28 @@
 // typing the count, typing answers and pressing Enter, moving through the
 // run, finishing it and reading the evaluation, closing windows.
 
+#include "app/MainWindowNew.h"
 #include "app/Program.h"
+#include "quiz/Lernstand.h"
 #include "quiz/NomenQuizKontrolle.h"
 #include "quiz/Quizkontrolle.h"
 #include "quiz/SettingsControls.h"
 #include "quiz/Wortliste.h"
 #include "tests/WindowLookup.h"
+#include "toolkit/DataFolder.h"
+#include "toolkit/Record.h"
+#include "toolkit/RunStore.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -355,8 +364,8 @@ private Q_SLOTS:
         // The settings windows grew by the word choice, the worksheet
         // button and the task, the evaluation by its row of print buttons.
         const TFrame frames[] = {
-            {"TVerbenQuiz", "Verben-Quiz Einstellungen", {433, 556}, 32, {}},
-            {"TQuizEinstellungen", "Substantiv-Quiz Einstellungen", {432, 392}, 34, {293, 72}},
+            {"TVerbenQuiz", "Verben-Quiz Einstellungen", {433, 576}, 32, {}},
+            {"TQuizEinstellungen", "Substantiv-Quiz Einstellungen", {432, 408}, 34, {293, 72}},
             {"TAuswertungsForm", "Auswertung", {225, 296}, 35, {}},
             {"TFrageform", "Frage:", {339, 133}, 33, {}},
             {"TFrageform2", "Frage:", {339, 133}, 33, {-2, -2}},
@@ -584,22 +593,23 @@ private Q_SLOTS:
         QCOMPARE(CheckedBoxes(settings), QStringList());
 
         // "unregelmäßige Verben", the nominal forms and the adjectives wait
-        // for a word list.
+        // for a word list, "Schwächen üben" for a word list and a record of runs.
         const QStringList adjectives{"MitAdjektiv", "Steigerung"};
         const QStringList verbOnly{"Unregelmaessig", "Nominalformen"};
         const QStringList irregular = verbOnly + adjectives;
-        QStringList boxes = AllBoxes(quiz) + QStringList{"Grosszuegig"} +
+        const QStringList waiting = irregular + QStringList{"Schwaechen"};
+        QStringList boxes = AllBoxes(quiz) + QStringList{"Grosszuegig", "Schwaechen"} +
                             (quiz == "verb" ? FutureSubjunctiveBoxes + verbOnly : adjectives);
         boxes.sort();
         QStringList present;
         for (QCheckBox* box : Window(settings)->findChildren<QCheckBox*>()) {
             present << box->objectName();
             QCOMPARE(box->isEnabled(),
-                     !(FutureSubjunctiveBoxes + irregular).contains(box->objectName()));
+                     !(FutureSubjunctiveBoxes + waiting).contains(box->objectName()));
             if (quiz == "verb") {
                 // The grid's boxes carry no text; the class boxes do.
                 QCOMPARE(box->text().isEmpty(),
-                         !(VerbClassBoxes + irregular).contains(box->objectName()) &&
+                         !(VerbClassBoxes + waiting).contains(box->objectName()) &&
                              box->objectName() != "Grosszuegig");
             }
         }
@@ -1689,6 +1699,84 @@ private Q_SLOTS:
         QCOMPARE(LabelText(names.Question, "Correct"), WrongPrefix + next);
     }
 
+    // Saved lists: a name asked once (any name is a safe file name), the
+    // ticked lists asked with the lines of the edit, deleting after a
+    // question (the lines stay), and the lines a new window finds after
+    // the old one closed unsaved.
+    void savedLists_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("other"); // a list saved first and ticked
+        QTest::addColumn<int>("usable");
+        QTest::addColumn<QString>("file");
+        const QStringList laudare{"laudare, laudo, laudavi, laudatum: loben"};
+        QTest::newRow("lesson") << "Lektion 12"
+                                << (laudare + QStringList{"monēre, moneō, monuī, monitum"})
+                                << QStringList() << 2 << "Lektion 12.txt";
+        QTest::newRow("unsafe name")
+            << QString::fromUtf8(" ../Lektion 1/2: ä? ") << laudare << QStringList() << 1
+            << QString::fromUtf8("%2e%2e%2fLektion 1%2f2%3a ä%3f.txt");
+        QTest::newRow("ticked beside the edit")
+            << "Lektion 3" << laudare
+            << QStringList{"amare, amo, amavi, amatum: lieben", "vocare, voco, vocavi, vocatum"}
+            << 3 << "Lektion 3.txt";
+    }
+
+    void savedLists() {
+        QFETCH(QString, name);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, other);
+        QFETCH(int, usable);
+        QFETCH(QString, file);
+        const QString folder = DataFolder() + "/Wortlisten/Verben/";
+        QDir(folder).removeRecursively();
+        auto* list = static_cast<TWortliste*>(ListWindow("verb"));
+        list->show();
+        auto* edit = list->findChild<QPlainTextEdit*>("Vokabeln");
+        auto* choice = list->findChild<QComboBox*>("Listen");
+        const auto saveAs = [&](const QString& listName) {
+            Click(list->findChild<QPushButton*>("ListeSpeichern"));
+            QInputDialog* dialog = nullptr;
+            for (auto* shown : list->findChildren<QInputDialog*>("ListenNameDialog")) {
+                dialog = shown->isVisible() ? shown : dialog;
+            }
+            QVERIFY(dialog != nullptr);
+            dialog->setTextValue(listName);
+            dialog->accept();
+        };
+        if (!other.isEmpty()) {
+            edit->setPlainText(other.join('\n'));
+            saveAs("Andere");
+            list->ChooseList(0); // "(neue Liste)": the saved lines may go
+        }
+        edit->setPlainText(lines.join('\n'));
+        saveAs(name);
+        QCOMPARE(choice->currentText(), name.simplified());
+        QFile saved(folder + file);
+        QVERIFY2(saved.open(QIODevice::ReadOnly), qPrintable(saved.fileName()));
+        QCOMPARE(QString::fromUtf8(saved.readAll()), lines.join('\n'));
+        if (!other.isEmpty()) {
+            auto* ticks = list->findChild<QListWidget*>("Lektionen");
+            ticks->findItems("Andere", Qt::MatchExactly).first()->setCheckState(Qt::Checked);
+        }
+        QCOMPARE(static_cast<int>(list->Entries().size()), usable);
+
+        Click(list->findChild<QPushButton*>("ListeLoeschen"));
+        QMessageBox* question = OpenMessage();
+        QVERIFY(question != nullptr);
+        QCOMPARE(question->objectName(), QStringLiteral("ListeLoeschenFrage"));
+        Click(question->button(QMessageBox::Yes));
+        QVERIFY(!QFile::exists(folder + file));
+        QCOMPARE(choice->currentText(), QStringLiteral("(neue Liste)"));
+        QCOMPARE(edit->toPlainText(), lines.join('\n'));
+
+        edit->appendPlainText("urbs, urbis f.");
+        list->hide();
+        TWortliste again(TVocabularyKind::Verb);
+        again.EnsureControls();
+        QCOMPARE(again.findChild<QPlainTextEdit*>("Vokabeln")->toPlainText(), edit->toPlainText());
+    }
+
     // "&Datei laden...": a file is added below what was typed, read as
     // Windows-1252 when it is no UTF-8 text, with a line that says so; a
     // file that cannot be read changes nothing and says so. The dialog
@@ -1741,6 +1829,82 @@ private Q_SLOTS:
         }
         QCOMPARE(ListWindow("verb")->findChild<QPlainTextEdit*>("Vokabeln")->toPlainText(), text);
         QVERIFY2(ListHint("verb").startsWith(hintStart), qPrintable(ListHint("verb")));
+    }
+    // Every scored run is stored with its label and questions; once the
+    // record holds runs, "Schwächen üben" can be ticked for the basic
+    // vocabulary (not for the example words), and a practice run says so.
+    void recordAndPractice_data() {
+        QTest::addColumn<QString>("quiz");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("verb") << "verb"
+                              << "Verben-Quiz";
+        QTest::newRow("noun") << "noun"
+                              << "Substantiv-Quiz";
+    }
+
+    void recordAndPractice() {
+        QFETCH(QString, quiz);
+        QFETCH(QString, name);
+        const TQuizNames names = Names(quiz);
+        auto* practice = Control<QCheckBox>(names.Settings, "Schwaechen");
+        for (const bool practise : {false, true}) {
+            Window(names.Settings)->hide();
+            Window(names.Settings)->show();
+            Click(Control<QRadioButton>(names.Settings, "Grundwortschatz"));
+            if (practise) {
+                QVERIFY(practice->isEnabled());
+                Click(Control<QRadioButton>(names.Settings, "Beispielwoerter"));
+                QVERIFY(!practice->isEnabled());
+                Click(Control<QRadioButton>(names.Settings, "Grundwortschatz"));
+            }
+            const QStringList also = practise ? QStringList{"Schwaechen"} : QStringList();
+            QVERIFY(StartRun(quiz, AllBoxes(quiz) + also, "03"));
+            AnswerByPattern(quiz, "rw-");
+            Click(Control<QToolButton>(names.Control, names.Finish));
+            QVERIFY(Window(Evaluation)->isVisible());
+            const std::vector<TStoredRun> runs = Record(nullptr)->Runs();
+            QVERIFY(!runs.empty());
+            const TStoredRun& last = runs.back();
+            QCOMPARE(QString::fromStdString(last.Quiz), name);
+            QCOMPARE(last.Source, std::string("Grundwortschatz"));
+            QCOMPARE(last.Settings.find("Schwächen üben") != std::string::npos, practise);
+            QCOMPARE(last.Questions.size(), 3U);
+            QCOMPARE(last.Questions[1].Verdict, TStoredVerdict::Wrong);
+            QCOMPARE(last.Questions[2].Verdict, TStoredVerdict::Unanswered);
+            QVERIFY(!last.Questions[0].Word.empty() && !last.Questions[0].Form.empty());
+            Window(Evaluation)->hide();
+        }
+    }
+
+    // The progress window shows the stored runs; a row opens its questions;
+    // the CSV has a row per question; emptying keeps the file.
+    void progressWindow() {
+        const std::size_t stored = Record(nullptr)->Runs().size();
+        QVERIFY(stored >= 4);
+        App->windows().MainWindowForm->ShowLernstand();
+        auto* table = Control<QTableWidget>("TLernstand", "Runden");
+        QVERIFY(Window("TLernstand")->isVisible());
+        QCOMPARE(table->rowCount(), static_cast<int>(stored));
+        QVERIFY(Window("TLernstand")->findChild<QWidget*>("NotenVerlauf"));
+        QVERIFY(Window("TLernstand")->findChild<QWidget*>("Schwaechen"));
+        Q_EMIT table->cellActivated(0, 0);
+        QVERIFY(Window("TFragenliste")->isVisible());
+        QCOMPARE(Control<QTableWidget>("TFragenliste", "Liste")->rowCount(),
+                 static_cast<int>(App->windows().Lernstand->Runs().back().Questions.size()));
+        QTemporaryDir dir;
+        const QString csv = dir.filePath("lernstand.csv");
+        QVERIFY(App->windows().Lernstand->WriteCsv(csv));
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        int questions = 0;
+        for (const TStoredRun& run : App->windows().Lernstand->Runs()) {
+            questions += static_cast<int>(run.Questions.size());
+        }
+        QCOMPARE(file.readAll().count("\r\n"), questions + 1);
+        App->windows().Lernstand->ClearRecord();
+        QCOMPARE(table->rowCount(), 0);
+        QVERIFY(QFile::exists(RecordFile()));
+        Window("TLernstand")->hide();
     }
 };
 

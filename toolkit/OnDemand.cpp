@@ -3,6 +3,7 @@
 
 #include "toolkit/Installation.h"
 #include "toolkit/OnDemandLibrary.h"
+#include "toolkit/RunStore.h"
 
 #include <QDir>
 #include <QJsonObject>
@@ -74,6 +75,28 @@ bool OpenPrintDialog(QWidget* parent, const QPageLayout& layout,
     }
     Loaded()->OpenPrintDialog(parent, layout, std::move(print));
     return true;
+}
+
+std::unique_ptr<TRunStore> OpenRunStore(const QString& file, QString& error) {
+    if (!LoadOnDemandLibrary(error)) {
+        return nullptr;
+    }
+    return Loaded()->OpenRunStore(file);
+}
+
+QWidget* CreateGradeChart(const QList<TChartLine>& lines, QWidget* parent, QString& error) {
+    if (!LoadOnDemandLibrary(error)) {
+        return nullptr;
+    }
+    return Loaded()->CreateGradeChart(lines, parent);
+}
+
+QWidget* CreateShareChart(const QStringList& names, const QList<double>& percents, QWidget* parent,
+                          QString& error) {
+    if (!LoadOnDemandLibrary(error)) {
+        return nullptr;
+    }
+    return Loaded()->CreateShareChart(names, percents, parent);
 }
 
 } // namespace sermora

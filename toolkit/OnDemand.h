@@ -8,9 +8,12 @@
 // library folder (toolkit/Installation.h) the first time one of them is
 // asked for. Starting the program does not pay for them.
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QPageLayout;
 class QPagedPaintDevice;
@@ -19,6 +22,8 @@ class QWidget;
 namespace sermora {
 
 class TOnDemandInterface;
+class TRunStore;
+struct TChartLine;
 
 // A new help viewer (app/HelpViewer.h) on the help collection `helpFile`,
 // a window of `parent`; nullptr, with `error` set, when the library cannot
@@ -30,6 +35,16 @@ QWidget* CreateHelpViewer(const QString& helpFile, QWidget* parent, QString& err
 // printer. False, with `error` set, when the library cannot be loaded.
 bool OpenPrintDialog(QWidget* parent, const QPageLayout& layout,
                      std::function<void(QPagedPaintDevice&)> print, QString& error);
+
+// The record of the quiz runs in `file` (toolkit/RunStore.h); nullptr, with
+// `error` set, when the library cannot be loaded.
+std::unique_ptr<TRunStore> OpenRunStore(const QString& file, QString& error);
+
+// The two charts of the progress window (toolkit/OnDemandLibrary.h);
+// nullptr, with `error` set, when the library cannot be loaded.
+QWidget* CreateGradeChart(const QList<TChartLine>& lines, QWidget* parent, QString& error);
+QWidget* CreateShareChart(const QStringList& names, const QList<double>& percents, QWidget* parent,
+                          QString& error);
 
 // Loads the on-demand library `file`; nullptr, with `error` set, when it
 // cannot be loaded or belongs to another version of the program (then

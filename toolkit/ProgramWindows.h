@@ -36,6 +36,7 @@ class TNominalformen;
 class TAdjektivmodul;
 class TAusgabeAdjektiv;
 class TFormBestimmen;
+class TLernstand;
 
 struct TProgramWindows {
     explicit TProgramWindows(TRandom& random) : Random(random) {}
@@ -69,6 +70,8 @@ struct TProgramWindows {
     // The words the program knows beside the basic vocabulary: the lines of
     // both quiz word lists and the word each module shows, as they are now.
     std::function<std::vector<TVocabularyEntry>()> KnownWords;
+    // Made the first time it is opened: its charts load Qt Charts.
+    TLernstand* Lernstand = nullptr;
 };
 
 } // namespace sermora
