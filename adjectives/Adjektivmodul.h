@@ -40,6 +40,9 @@ public:
     void PronomenChosen(int index);
     // Shows the adjective of the table in the degree of `Stufe`.
     void StufeChanged();
+    // The adjective of the last line taken over, for the words other
+    // windows know; null before the first.
+    const TVocabularyEntry* ShownWord() const { return Adjective ? &*Adjective : nullptr; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -131,7 +131,8 @@ std::vector<TVocabularyEntry> Program::KnownWords() const {
         words.insert(words.end(), entries.begin(), entries.end());
     }
     for (const TVocabularyEntry* shown :
-         {Windows.Verbmodul->ShownWord(), Windows.Nomenmodulform->ShownWord()}) {
+         {Windows.Verbmodul->ShownWord(), Windows.Nomenmodulform->ShownWord(),
+          Windows.Adjektivmodul->ShownWord()}) {
         if (shown != nullptr) {
             words.push_back(*shown);
         }

@@ -34,7 +34,7 @@ TStoredRun SampleRun(const std::string& tag, int questions) {
     run.Source = "Grundwortschatz";
     run.Correct = questions / 2;
     run.Percent = 50;
-    run.Grade = "4";
+    run.Grade.assign(1, '4'); // g++ 12 at -O3 warns falsely about a copy of "4"
     for (int n = 1; n <= questions; ++n) {
         run.Questions.push_back({n, "1. Person Indikativ Perfekt Aktiv Singular von laudare",
                                  n % 2 == 0 ? "laudavi" : "laudabam", "laudavi",
