@@ -8,6 +8,7 @@
 #include "quiz/Lernstand.h"
 #include "quiz/NomenQuizKontrolle.h"
 #include "quiz/Quizkontrolle.h"
+#include "quiz/SavedLists.h"
 #include "quiz/SettingsControls.h"
 #include "quiz/Wortliste.h"
 #include "tests/WindowLookup.h"
@@ -1697,6 +1698,46 @@ private Q_SLOTS:
             QTest::keyClick(box, Qt::Key_Return);
         }
         QCOMPARE(LabelText(names.Question, "Correct"), WrongPrefix + next);
+    }
+
+    // The file name of a saved list: any name becomes a safe file name in
+    // the list folder, and the name comes back from it unchanged.
+    void listFileNames_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("name"); // as saved; empty: no name
+        QTest::addColumn<QString>("file");
+        QTest::newRow("plain") << "Lektion 12"
+                               << "Lektion 12"
+                               << "Lektion 12.txt";
+        QTest::newRow("blanks") << "  Lektion   3 "
+                                << "Lektion 3"
+                                << "Lektion 3.txt";
+        QTest::newRow("folders and dots") << "../x/y"
+                                          << "../x/y"
+                                          << "%2e%2e%2fx%2fy.txt";
+        QTest::newRow("percent") << "50%"
+                                 << "50%"
+                                 << "50%25.txt";
+        QTest::newRow("umlaut stays")
+            << QString::fromUtf8("Übung ä") << QString::fromUtf8("Übung ä")
+            << QString::fromUtf8("Übung ä.txt");
+        QTest::newRow("beyond the basic plane")
+            << QString::fromUtf8("a\U0001F600") << QString::fromUtf8("a\U0001F600")
+            << "a%f0%9f%98%80.txt";
+        QTest::newRow("only blanks") << "   "
+                                     << ""
+                                     << ".txt";
+        QTest::newRow("60 characters at most")
+            << QString(70, 'x') << QString(60, 'x') << QString(60, 'x') + ".txt";
+    }
+
+    void listFileNames() {
+        QFETCH(QString, typed);
+        QFETCH(QString, name);
+        QFETCH(QString, file);
+        QCOMPARE(TSavedLists::CleanName(typed), name);
+        QCOMPARE(TSavedLists::FileNameOf(name), file);
+        QCOMPARE(TSavedLists::NameOfFile(file), name);
     }
 
     // Saved lists: a name asked once (any name is a safe file name), the
