@@ -19,13 +19,14 @@ using namespace sermora;
 std::vector<TVocabularyEntry> BasicWords() {
     std::vector<TVocabularyEntry> words(BasicVerbEntries().begin(), BasicVerbEntries().end());
     words.insert(words.end(), BasicNounEntries().begin(), BasicNounEntries().end());
+    words.insert(words.end(), BasicAdjectiveEntries().begin(), BasicAdjectiveEntries().end());
     return words;
 }
 
 void BuildBasicIndex(benchmark::State& state) {
     const std::vector<TVocabularyEntry> words = BasicWords();
     for (auto _ : state) {
-        TFormIndex index(words);
+        TFormIndex index(words, true); // with the pronouns, as the window has it
         benchmark::DoNotOptimize(index.FormCount());
     }
 }

@@ -8,6 +8,7 @@
 #include "toolkit/ProgramWindows.h"
 
 #include "ui_Antworteingabe.h"
+#include "ui_Bestimmungsfelder.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -54,31 +55,36 @@ struct TBoxPlace {
 
 } // namespace
 
-void TQuestionWindow::SetUpBoxes(TAnswerBoxes kind) {
-    Form->Person->addItems({QStringLiteral("1."), QStringLiteral("2."), QStringLiteral("3.")});
-    Fill(*Form->Numerus, NumberNames());
-    Fill(*Form->Modus, MoodNames());
-    Fill(*Form->Tempus, TenseNames());
-    Fill(*Form->GenusVerbi, VoiceNames());
-    Fill(*Form->Kasus, CaseNames());
-    Fill(*Form->Genus, GenderNames());
+void TQuestionWindow::SetUpBoxes() {
+    BoxesForm = std::make_unique<Ui::TBestimmungsfelder>();
+    BoxesPanel = new QWidget(this);
+    BoxesForm->setupUi(BoxesPanel);
+    Ui::TBestimmungsfelder& boxes = *BoxesForm;
+    const TAnswerBoxes kind = BoxKind;
+    boxes.Person->addItems({QStringLiteral("1."), QStringLiteral("2."), QStringLiteral("3.")});
+    Fill(*boxes.Numerus, NumberNames());
+    Fill(*boxes.Modus, MoodNames());
+    Fill(*boxes.Tempus, TenseNames());
+    Fill(*boxes.GenusVerbi, VoiceNames());
+    Fill(*boxes.Kasus, CaseNames());
+    Fill(*boxes.Genus, GenderNames());
     // No caption stands beside the boxes: their hint names them.
-    for (QComboBox* box : Form->Bestimmungsfelder->findChildren<QComboBox*>()) {
+    for (QComboBox* box : BoxesPanel->findChildren<QComboBox*>()) {
         box->setAccessibleName(box->toolTip());
     }
     std::vector<std::pair<QComboBox*, TBoxPlace>> places;
     if (kind == TAnswerBoxes::Verb) {
-        places = {{Form->Person, {8, 0, 72}},
-                  {Form->Numerus, {84, 0, 90}},
-                  {Form->Modus, {178, 0, 100}},
-                  {Form->Tempus, {8, 1, 130}},
-                  {Form->GenusVerbi, {142, 1, 100}}};
-        Form->Kasus->hide();
-        Form->Genus->hide();
+        places = {{boxes.Person, {8, 0, 72}},
+                  {boxes.Numerus, {84, 0, 90}},
+                  {boxes.Modus, {178, 0, 100}},
+                  {boxes.Tempus, {8, 1, 130}},
+                  {boxes.GenusVerbi, {142, 1, 100}}};
+        boxes.Kasus->hide();
+        boxes.Genus->hide();
     } else {
-        places = {{Form->Kasus, {8, 0, 100}}, {Form->Numerus, {112, 0, 90}}};
+        places = {{boxes.Kasus, {8, 0, 100}}, {boxes.Numerus, {112, 0, 90}}};
         for (QComboBox* box :
-             {Form->Person, Form->Modus, Form->Tempus, Form->GenusVerbi, Form->Genus}) {
+             {boxes.Person, boxes.Modus, boxes.Tempus, boxes.GenusVerbi, boxes.Genus}) {
             box->hide();
         }
     }
@@ -95,8 +101,8 @@ void TQuestionWindow::SetUpBoxes(TAnswerBoxes kind) {
                 [this] { Form->Answer->setText(ComposedDetermination()); });
     }
     BoxesHeight = 4 + rows * rowHeight + 4;
-    Form->Bestimmungsfelder->resize(Form->Bestimmungsfelder->width(), BoxesHeight);
-    Form->Bestimmungsfelder->hide();
+    BoxesPanel->resize(BoxesPanel->width(), BoxesHeight);
+    BoxesPanel->hide();
 }
 
 QString TQuestionWindow::ComposedDetermination() const {
@@ -104,7 +110,7 @@ QString TQuestionWindow::ComposedDetermination() const {
     for (const QComboBox* box : Boxes) {
         if (box->currentIndex() >= 0) {
             words << box->currentText();
-            if (box == Form->Person) {
+            if (box == BoxesForm->Person) {
                 words << QStringLiteral("Person");
             }
         }
@@ -113,8 +119,13 @@ QString TQuestionWindow::ComposedDetermination() const {
 }
 
 void TQuestionWindow::ShowBoxes(bool shown, bool enabled) {
+    if (shown && BoxesPanel == nullptr) {
+        SetUpBoxes();
+    }
     Determining = shown;
-    Form->Bestimmungsfelder->setVisible(shown);
+    if (BoxesPanel != nullptr) {
+        BoxesPanel->setVisible(shown);
+    }
     Form->Answer->setReadOnly(shown);
     Form->Answer->setFocusPolicy(shown ? Qt::NoFocus : Qt::StrongFocus);
     for (QComboBox* box : Boxes) {
@@ -125,8 +136,18 @@ void TQuestionWindow::ShowBoxes(bool shown, bool enabled) {
 }
 
 TQuestionWindow::TQuestionWindow(QWidget* parent, TAnswerBoxes boxes, TStartPosition start)
-    : TFixedDialog(parent, start, 33), Form(std::make_unique<Ui::TFrageform>()) {
+    : TFixedDialog(parent, start, 33), Form(std::make_unique<Ui::TFrageform>()), BoxKind(boxes) {
+    setWindowTitle(QStringLiteral("Frage:"));
+    // The controls are made when the first run shows the window.
+    BuildControlsLater([this] { BuildQuestion(); });
+}
+
+void TQuestionWindow::BuildQuestion() {
+    // The form names the window as designed; each quiz's window keeps its
+    // own name.
+    const QString name = objectName();
     Form->setupUi(this);
+    setObjectName(name);
     DeferLookSheets(this);
     FixClientArea();
     DesignedSize = size();
@@ -141,7 +162,6 @@ TQuestionWindow::TQuestionWindow(QWidget* parent, TAnswerBoxes boxes, TStartPosi
     connect(Form->SubmitButton, &QPushButton::clicked, this, &TQuestionWindow::SubmitButtonClick);
     connect(Form->NextButton, &QPushButton::clicked, this, &TQuestionWindow::NextButtonClick);
     Form->NextButton->installEventFilter(this);
-    SetUpBoxes(boxes);
 }
 
 bool TQuestionWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -178,6 +198,7 @@ void TQuestionWindow::showEvent(QShowEvent* event) {
 }
 
 void TQuestionWindow::Refresh() {
+    EnsureControls();
     const TQuizQuestion* question = Control().Run().CurrentQuestion();
     Form->WrongAnswerPic->hide();
     Form->RightAnswerPic->hide();
@@ -210,6 +231,7 @@ void TQuestionWindow::Refresh() {
 }
 
 void TQuestionWindow::SubmitButtonClick() {
+    EnsureControls();
     // Blanks alone are no answer: they cannot be seen.
     if (Form->Answer->text().trimmed().isEmpty()) {
         Control().ForwardOne();
@@ -242,11 +264,14 @@ void TQuestionWindow::FitVerdict() {
     const int extra = std::max(0, needed - DesignedVerdictHeight);
     verdict.resize(verdict.width(), DesignedVerdictHeight + extra);
     // The boxes of a determination stand below everything else.
-    Form->Bestimmungsfelder->move(0, DesignedSize.height() + extra);
+    if (BoxesPanel != nullptr) {
+        BoxesPanel->move(0, DesignedSize.height() + extra);
+    }
     ResizeClientArea(DesignedSize + QSize(0, extra + (Determining ? BoxesHeight : 0)));
 }
 
 void TQuestionWindow::NextButtonClick() {
+    EnsureControls();
     Control().ForwardOne();
     HideNextButton();
     if (!Control().Run().IsLastQuestion()) {
@@ -262,10 +287,11 @@ void TQuestionWindow::FormClose() {
 }
 
 std::string TQuestionWindow::AnswerText() const {
-    return Form->Answer->text().toStdString();
+    return Form->Answer != nullptr ? Form->Answer->text().toStdString() : std::string();
 }
 
 void TQuestionWindow::HideNextButton() {
+    EnsureControls();
     const bool hadFocus = focusWidget() == Form->NextButton;
     Form->NextButton->hide();
     // In the active window the focus moves on by itself; in an inactive one
@@ -280,6 +306,7 @@ void TQuestionWindow::HideNextButton() {
 }
 
 void TQuestionWindow::FocusAnswer() {
+    EnsureControls();
     if (Determining) {
         if (!Boxes.empty() && Boxes.front()->isEnabled()) {
             Boxes.front()->setFocus();

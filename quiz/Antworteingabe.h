@@ -18,7 +18,8 @@ class QComboBox;
 
 namespace Ui {
 class TFrageform;
-}
+class TBestimmungsfelder;
+} // namespace Ui
 
 namespace sermora {
 
@@ -79,10 +80,12 @@ private:
     // taller by as much; a short verdict gets the designed sizes back.
     void FitVerdict();
     void LoadPictures();
+    void BuildQuestion();
     // The boxes of the determination: shown below the other controls for a
     // question of the task "Formen bestimmen", each empty at first; what
     // they say stands in the answer field, which takes no typing then.
-    void SetUpBoxes(TAnswerBoxes boxes);
+    // They are made for the first such question.
+    void SetUpBoxes();
     void ShowBoxes(bool shown, bool enabled);
     QString ComposedDetermination() const;
 
@@ -90,6 +93,9 @@ private:
     bool PicturesLoaded = false;
     QSize DesignedSize;
     int DesignedVerdictHeight = 0;
+    TAnswerBoxes BoxKind;
+    std::unique_ptr<Ui::TBestimmungsfelder> BoxesForm;
+    QWidget* BoxesPanel = nullptr;
     std::vector<QComboBox*> Boxes; // in the order a determination names them
     int BoxesHeight = 0;
     bool Determining = false;
