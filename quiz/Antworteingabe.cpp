@@ -5,6 +5,7 @@
 #include "quiz/QuizChain.h"
 #include "quiz/QuizPictures.h"
 #include "quiz/Quizkontrolle.h"
+#include "quiz/TaskQuestions.h"
 #include "toolkit/ProgramWindows.h"
 
 #include "ui_Antworteingabe.h"
@@ -82,9 +83,11 @@ void TQuestionWindow::SetUpBoxes() {
         boxes.Kasus->hide();
         boxes.Genus->hide();
     } else {
-        places = {{boxes.Kasus, {8, 0, 100}}, {boxes.Numerus, {112, 0, 90}}};
-        for (QComboBox* box :
-             {boxes.Person, boxes.Modus, boxes.Tempus, boxes.GenusVerbi, boxes.Genus}) {
+        // The gender box is shown only for a noun with its adjective.
+        places = {{boxes.Kasus, {8, 0, 100}},
+                  {boxes.Numerus, {112, 0, 90}},
+                  {boxes.Genus, {206, 0, 100}}};
+        for (QComboBox* box : {boxes.Person, boxes.Modus, boxes.Tempus, boxes.GenusVerbi}) {
             box->hide();
         }
     }
@@ -118,13 +121,14 @@ QString TQuestionWindow::ComposedDetermination() const {
     return words.join(QLatin1Char(' '));
 }
 
-void TQuestionWindow::ShowBoxes(bool shown, bool enabled) {
+void TQuestionWindow::ShowBoxes(bool shown, bool enabled, bool withGender) {
     if (shown && BoxesPanel == nullptr) {
         SetUpBoxes();
     }
     Determining = shown;
     if (BoxesPanel != nullptr) {
         BoxesPanel->setVisible(shown);
+        BoxesForm->Genus->setVisible(shown && withGender && BoxKind == TAnswerBoxes::Noun);
     }
     Form->Answer->setReadOnly(shown);
     Form->Answer->setFocusPolicy(shown ? Qt::NoFocus : Qt::StrongFocus);
@@ -210,13 +214,14 @@ void TQuestionWindow::Refresh() {
         Form->QuestionNo->setText(QStringLiteral("Frage 0:"));
         Form->Answer->clear();
         Form->Answer->setEnabled(false);
-        ShowBoxes(false, false);
+        ShowBoxes(false, false, false);
         FitVerdict();
         return;
     }
     Form->Question->setText(FromUtf8(question->QuestionText));
     Form->QuestionNo->setText(FromUtf8(QuestionCaption(*question)));
-    ShowBoxes(question->Task == TQuizTask::DetermineForm, question->GivenAnswer.empty());
+    ShowBoxes(question->Task == TQuizTask::DetermineForm, question->GivenAnswer.empty(),
+              TaskAsksGender(*question));
     FitVerdict();
     if (!question->GivenAnswer.empty()) {
         // Answered before: the answer can no longer change, and judging it

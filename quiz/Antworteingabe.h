@@ -86,7 +86,7 @@ private:
     // they say stands in the answer field, which takes no typing then.
     // They are made for the first such question.
     void SetUpBoxes();
-    void ShowBoxes(bool shown, bool enabled);
+    void ShowBoxes(bool shown, bool enabled, bool withGender);
     QString ComposedDetermination() const;
 
     std::unique_ptr<Ui::TFrageform> Form;

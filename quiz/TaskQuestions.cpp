@@ -3,6 +3,7 @@
 
 #include "grammar/AnswerCheck.h"
 #include "grammar/Utf8.h"
+#include "quiz/AdjectiveQuestions.h"
 
 #include <algorithm>
 #include <vector>
@@ -42,6 +43,45 @@ bool HasVoice(std::string_view determination) {
     return WithoutVoice(determination).size() != determination.size();
 }
 
+// A noun and its adjective in one case ("urbibus magnis"): the cells in
+// which both stand, the adjective in the noun's gender. The determination
+// names the gender; the headword is the pair's nominative ("urbs magna").
+std::vector<std::string> PairAnswers(TQuizTask task, std::string_view pair,
+                                     const TFormIndex& words) {
+    std::vector<std::string> answers;
+    const std::size_t blank = pair.find(' ');
+    if (blank == std::string_view::npos || pair.find(' ', blank + 1) != std::string_view::npos) {
+        return answers;
+    }
+    const std::vector<TAnalysis> adjectives = words.Analyse(pair.substr(blank + 1));
+    for (const TAnalysis& noun : words.Analyse(pair.substr(0, blank))) {
+        if (noun.Features.Kind != TFormKind::Noun || noun.Word >= words.Words().size()) {
+            continue;
+        }
+        const TVocabularyEntry& nounEntry = words.Words()[noun.Word];
+        for (const TAnalysis& adjective : adjectives) {
+            const TFormFeatures& f = adjective.Features;
+            if (f.Kind != TFormKind::Adjective || f.Degree != 1 || f.Case != noun.Features.Case ||
+                f.Number != noun.Features.Number || f.Gender != nounEntry.Gender + 1 ||
+                adjective.Word >= words.Words().size()) {
+                continue;
+            }
+            std::string answer;
+            if (task == TQuizTask::DetermineForm) {
+                answer = DeterminationText(f);
+            } else if (const auto named = AgreementQuestion(nounEntry, nounEntry.PluralOnly ? 5 : 0,
+                                                            words.Words()[adjective.Word])) {
+                answer = named->CorrectAnswer;
+            }
+            if (!answer.empty() &&
+                std::find(answers.begin(), answers.end(), answer) == answers.end()) {
+                answers.push_back(std::move(answer));
+            }
+        }
+    }
+    return answers;
+}
+
 } // namespace
 
 std::string TaskQuestionText(TQuizTask task, std::string_view form) {
@@ -52,7 +92,7 @@ std::string TaskQuestionText(TQuizTask task, std::string_view form) {
 }
 
 std::string TaskAnswer(TQuizTask task, std::string_view form, const TFormIndex& words) {
-    std::vector<std::string> answers;
+    std::vector<std::string> answers = PairAnswers(task, SpellingKey(form), words);
     for (const TAnalysis& analysis : words.Analyse(form)) {
         if (!analysis.SchoolForm.empty()) {
             continue; // the form is asked as it is; its variants stand for others
@@ -93,6 +133,18 @@ TAnswerVerdict CheckTaskAnswer(const TQuizQuestion& question, std::string_view g
         }
     }
     return {};
+}
+
+bool TaskAsksGender(const TQuizQuestion& question) {
+    if (question.Task != TQuizTask::DetermineForm) {
+        return false;
+    }
+    const std::span<const std::string_view> genders = GenderNames();
+    return std::ranges::any_of(Alternatives(question.CorrectAnswer), [&](std::string_view right) {
+        return std::ranges::any_of(genders.subspan(1), [&](std::string_view gender) {
+            return right.ends_with(" " + std::string(gender));
+        });
+    });
 }
 
 TTaskQuestions::TTaskQuestions(std::span<const TVocabularyEntry> words, TQuizTask task,

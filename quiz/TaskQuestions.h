@@ -24,14 +24,20 @@ std::string TaskQuestionText(TQuizTask task, std::string_view form);
 
 // Every right answer for `form` among the index's words, joined by
 // " oder ": its determinations (those the answer boxes can give: finite
-// verb forms, noun forms) or its headwords, each once; empty when there is
-// none, or when they do not fit into a question's 255 characters.
+// verb forms, noun forms, a noun with its adjective: "urbibus magnis") or
+// its headwords (for the pair its nominative: "urbs magna"), each once;
+// empty when there is none, or when they do not fit into a question's 255
+// characters.
 std::string TaskAnswer(TQuizTask task, std::string_view form, const TFormIndex& words);
 
 // Judges a determination or headword answer against every right one.
 // A determination without a voice (a deponent's form) is also right with
 // one; a headword follows the spelling rules of the run.
 TAnswerVerdict CheckTaskAnswer(const TQuizQuestion& question, std::string_view given, bool lenient);
+
+// Whether a determination question names the gender: a noun with its
+// adjective ("Dativ Plural feminin").
+bool TaskAsksGender(const TQuizQuestion& question);
 
 // The questions of a task over a run's words: each takes a question of the
 // building task and asks its form the task's way, a form not twice in a run

@@ -1246,6 +1246,25 @@ private Q_SLOTS:
             << "regere" << false << true;
         QTest::newRow("perfect passive") << false << laudare << "laudati sunt" << "laudare"
             << "laudare" << false << true;
+        const QStringList magnus{"magnus, magna, magnum: groß"};
+        QTest::newRow("noun with adjective") << true << QStringList{"urbs, urbis f.: Stadt"} + magnus
+            << "urbibus magnis" << "Dativ Plural feminin oder Ablativ Plural feminin"
+            << "Ablativ Plural feminin" << false << true;
+        QTest::newRow("noun with adjective, wrong gender") << true
+            << QStringList{"agricola, agricolae m.: Bauer", "bonus, bona, bonum: gut"}
+            << "agricolae boni" << "Genitiv Singular maskulin oder Nominativ Plural maskulin"
+            << "Genitiv Singular feminin" << false << false;
+        QTest::newRow("headword of a noun with adjective") << false
+            << QStringList{"urbs, urbis f.: Stadt"} + magnus << "urbibus magnis" << "urbs magna"
+            << "urbs magna" << false << true;
+        QTest::newRow("headword of a comparative") << false
+            << QStringList{"acer, acris, acre: scharf"} << "acrior" << "acer" << "acer" << false
+            << true;
+        QTest::newRow("comparative: nothing to determine") << true
+            << QStringList{"acer, acris, acre: scharf"} << "acrior" << "" << "" << false << false;
+        QTest::newRow("headword of a plural-only noun with adjective") << false
+            << QStringList{"castra, castrorum n. Pl.: Lager"} + magnus << "castris magnis"
+            << "castra magna" << "castra magna" << false << true;
         // clang-format on
     }
 

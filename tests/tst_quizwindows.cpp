@@ -1636,19 +1636,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("task");
         QTest::addColumn<QString>("questionStart");
         QTest::addColumn<QStringList>("boxes"); // in the order of Tab
+        QTest::addColumn<QString>("option");    // a check box ticked too
         const QStringList verbBoxes{"Person", "Numerus", "Modus", "Tempus", "GenusVerbi"};
         QTest::newRow("verb, determine") << "verb"
                                          << "FormenBestimmen"
-                                         << "Bestimme: " << verbBoxes;
+                                         << "Bestimme: " << verbBoxes << "";
         QTest::newRow("noun, determine") << "noun"
                                          << "FormenBestimmen"
-                                         << "Bestimme: " << QStringList{"Kasus", "Numerus"};
+                                         << "Bestimme: " << QStringList{"Kasus", "Numerus"} << "";
+        QTest::newRow("noun with adjective, determine")
+            << "noun"
+            << "FormenBestimmen"
+            << "Bestimme: " << QStringList{"Kasus", "Numerus", "Genus"} << "MitAdjektiv";
         QTest::newRow("verb, headword") << "verb"
                                         << "GrundformNennen"
-                                        << "Grundform von " << QStringList();
+                                        << "Grundform von " << QStringList() << "";
         QTest::newRow("noun, headword") << "noun"
                                         << "GrundformNennen"
-                                        << "Grundform von " << QStringList();
+                                        << "Grundform von " << QStringList() << "";
+        QTest::newRow("noun with adjective, headword")
+            << "noun"
+            << "GrundformNennen"
+            << "Grundform von " << QStringList() << "MitAdjektiv";
     }
 
     void otherTasks() {
@@ -1656,11 +1665,12 @@ private Q_SLOTS:
         QFETCH(QString, task);
         QFETCH(QString, questionStart);
         QFETCH(QStringList, boxes);
+        QFETCH(QString, option);
         const TQuizNames names = Names(quiz);
         Window(names.Settings)->show();
         Click(Control<QRadioButton>(names.Settings, "Grundwortschatz"));
         Click(Control<QRadioButton>(names.Settings, task));
-        QVERIFY(StartRun(quiz, AllBoxes(quiz), "3"));
+        QVERIFY(StartRun(quiz, AllBoxes(quiz) + QStringList{option}, "3"));
         QVERIFY(LabelText(names.Question, "Question").startsWith(questionStart));
         QCOMPARE(Shown(names.Question, "Bestimmungsfelder"), !boxes.isEmpty());
         const QString first = QString::fromStdString(RunOf(quiz).CurrentQuestion()->CorrectAnswer)
