@@ -142,7 +142,8 @@ bool TaskAsksGender(const TQuizQuestion& question) {
     const std::span<const std::string_view> genders = GenderNames();
     return std::ranges::any_of(Alternatives(question.CorrectAnswer), [&](std::string_view right) {
         return std::ranges::any_of(genders.subspan(1), [&](std::string_view gender) {
-            return right.ends_with(" " + std::string(gender));
+            const std::size_t before = right.size() - gender.size();
+            return right.ends_with(gender) && before > 0 && right[before - 1] == ' ';
         });
     });
 }
