@@ -43,15 +43,21 @@ bool HasVoice(std::string_view determination) {
     return WithoutVoice(determination).size() != determination.size();
 }
 
+// Adds a right answer unless it is empty or there already.
+void AddOnce(std::vector<std::string>& answers, std::string answer) {
+    if (!answer.empty() && std::find(answers.begin(), answers.end(), answer) == answers.end()) {
+        answers.push_back(std::move(answer));
+    }
+}
+
 // A noun and its adjective in one case ("urbibus magnis"): the cells in
 // which both stand, the adjective in the noun's gender. The determination
 // names the gender; the headword is the pair's nominative ("urbs magna").
-std::vector<std::string> PairAnswers(TQuizTask task, std::string_view pair,
-                                     const TFormIndex& words) {
-    std::vector<std::string> answers;
+void AddPairAnswers(std::vector<std::string>& answers, TQuizTask task, std::string_view pair,
+                    const TFormIndex& words) {
     const std::size_t blank = pair.find(' ');
     if (blank == std::string_view::npos || pair.find(' ', blank + 1) != std::string_view::npos) {
-        return answers;
+        return;
     }
     const std::vector<TAnalysis> adjectives = words.Analyse(pair.substr(blank + 1));
     for (const TAnalysis& noun : words.Analyse(pair.substr(0, blank))) {
@@ -66,20 +72,14 @@ std::vector<std::string> PairAnswers(TQuizTask task, std::string_view pair,
                 adjective.Word >= words.Words().size()) {
                 continue;
             }
-            std::string answer;
             if (task == TQuizTask::DetermineForm) {
-                answer = DeterminationText(f);
+                AddOnce(answers, DeterminationText(f));
             } else if (const auto named = AgreementQuestion(nounEntry, nounEntry.PluralOnly ? 5 : 0,
                                                             words.Words()[adjective.Word])) {
-                answer = named->CorrectAnswer;
-            }
-            if (!answer.empty() &&
-                std::find(answers.begin(), answers.end(), answer) == answers.end()) {
-                answers.push_back(std::move(answer));
+                AddOnce(answers, named->CorrectAnswer);
             }
         }
     }
-    return answers;
 }
 
 } // namespace
@@ -92,19 +92,16 @@ std::string TaskQuestionText(TQuizTask task, std::string_view form) {
 }
 
 std::string TaskAnswer(TQuizTask task, std::string_view form, const TFormIndex& words) {
-    std::vector<std::string> answers = PairAnswers(task, SpellingKey(form), words);
+    std::vector<std::string> answers;
+    AddPairAnswers(answers, task, SpellingKey(form), words);
     for (const TAnalysis& analysis : words.Analyse(form)) {
         if (!analysis.SchoolForm.empty()) {
             continue; // the form is asked as it is; its variants stand for others
         }
-        std::string answer;
         if (task == TQuizTask::NameHeadword) {
-            answer = words.HeadwordOf(analysis.Word);
+            AddOnce(answers, words.HeadwordOf(analysis.Word));
         } else if (BoxesCanSay(analysis.Features)) {
-            answer = DeterminationText(analysis.Features);
-        }
-        if (!answer.empty() && std::find(answers.begin(), answers.end(), answer) == answers.end()) {
-            answers.push_back(std::move(answer));
+            AddOnce(answers, DeterminationText(analysis.Features));
         }
     }
     std::string joined;
